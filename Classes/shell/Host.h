@@ -71,5 +71,9 @@ inline Host* installed = &silentHost;
 }  // namespace host_detail
 
 // The host of this process. A host installs itself before the game starts and takes itself out when it ends.
-inline Host& host() { return *host_detail::installed; }
-inline void installHost(Host* h) { host_detail::installed = h != nullptr ? h : &host_detail::silentHost; }
+inline Host& host() {
+    return *host_detail::installed;
+}
+inline void installHost(Host* h) {
+    host_detail::installed = h != nullptr ? h : &host_detail::silentHost;
+}

@@ -72,24 +72,10 @@ TEST(ReplayScript, NamesTheFirstBadLine) {
         int line;
     };
     const Case cases[] = {
-        {"jump 1 2", 1},
-        {"wait 1\nwait", 2},
-        {"wait -1", 1},
-        {"wait nan", 1},
-        {"wait 1s", 1},
-        {"down 1", 1},
-        {"down 1 2 2", 1},
-        {"down 1 2 0 7", 1},
-        {"move x 2", 1},
-        {"up 0.5", 1},
-        {"cancel now", 1},
-        {"tap 1 2 3", 1},
-        {"glide 1 2 0", 1},
-        {"glide 1 2", 1},
-        {"pinch 1 2 3", 1},
-        {"# fine\n\nback 1", 3},
-        {"shot", 1},
-        {"Wait 1", 1},
+        {"jump 1 2", 1},         {"wait 1\nwait", 2}, {"wait -1", 1},      {"wait nan", 1},  {"wait 1s", 1},
+        {"down 1", 1},           {"down 1 2 2", 1},   {"down 1 2 0 7", 1}, {"move x 2", 1},  {"up 0.5", 1},
+        {"cancel now", 1},       {"tap 1 2 3", 1},    {"glide 1 2 0", 1},  {"glide 1 2", 1}, {"pinch 1 2 3", 1},
+        {"# fine\n\nback 1", 3}, {"shot", 1},         {"Wait 1", 1},
     };
     for (const Case& c : cases) EXPECT_EQ(badLine(c.script), c.line) << c.script;
 }

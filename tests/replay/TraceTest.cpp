@@ -10,7 +10,12 @@ TEST(ReplayTrace, TimesComeFromTheFrameCount) {
     const struct {
         uint64_t frame;
         const char* seconds;
-    } cases[] = {{0, "0.000"}, {1, "0.017"}, {61, "1.017"}, {122, "2.033"}, {330, "5.500"}, {2400, "40.000"},
+    } cases[] = {{0, "0.000"},
+                 {1, "0.017"},
+                 {61, "1.017"},
+                 {122, "2.033"},
+                 {330, "5.500"},
+                 {2400, "40.000"},
                  {60ull * 60 * 60 * 25, "90000.000"}};
     for (const auto& c : cases) {
         out.str("");

@@ -17,11 +17,11 @@ struct Syntax {
 };
 
 constexpr Syntax kCommands[] = {
-    {"wait", Command::Wait, "S"},    {"down", Command::Down, "XY?F"},   {"move", Command::Move, "XY?F"},
-    {"up", Command::Up, "?F"},       {"cancel", Command::Cancel, ""},   {"tap", Command::Tap, "XY"},
+    {"wait", Command::Wait, "S"},     {"down", Command::Down, "XY?F"},   {"move", Command::Move, "XY?F"},
+    {"up", Command::Up, "?F"},        {"cancel", Command::Cancel, ""},   {"tap", Command::Tap, "XY"},
     {"glide", Command::Glide, "XYN"}, {"pinch", Command::Pinch, "XYXY"}, {"back", Command::Back, ""},
-    {"pause", Command::Pause, ""},   {"resume", Command::Resume, ""},   {"banner", Command::Banner, "T"},
-    {"shot", Command::Shot, "T"},    {"mark", Command::Mark, "T"},
+    {"pause", Command::Pause, ""},    {"resume", Command::Resume, ""},   {"banner", Command::Banner, "T"},
+    {"shot", Command::Shot, "T"},     {"mark", Command::Mark, "T"},
 };
 
 // A wait longer than a day of play is a typing mistake, not a test.
