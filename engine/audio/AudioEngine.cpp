@@ -1,0 +1,183 @@
+#include "engine/audio/AudioEngine.h"
+
+#include <algorithm>
+
+#include "engine/audio/Mp3Decoder.h"
+#include "engine/audio/MusicStream.h"
+
+namespace velmora {
+namespace {
+
+// More than a child can tell apart, far fewer than the device allows; the oldest sound makes way for a new one.
+constexpr std::size_t kMaxVoices = 32;
+
+float clampVolume(float volume) {
+    return std::clamp(volume, 0.0f, 1.0f);
+}
+
+}  // namespace
+
+AudioEngine::AudioEngine(AudioSeams seams, std::unique_ptr<AudioDevice> device)
+    : seams_(std::move(seams)), device_(std::move(device)) {
+    if (silent() && seams_.logInfo) seams_.logInfo("no sound device: playing silently");
+}
+
+AudioEngine::~AudioEngine() = default;
+
+void AudioEngine::notify(SoundStart kind, const std::string& name) const {
+    if (observer_) observer_(kind, name);
+}
+
+void AudioEngine::reportError(const std::string& line) const {
+    if (seams_.logError) seams_.logError(line);
+}
+
+std::optional<std::vector<std::uint8_t>> AudioEngine::read(const std::string& name) {
+    std::optional<std::vector<std::uint8_t>> bytes;
+    if (seams_.readAsset) bytes = seams_.readAsset(name);
+    if (!bytes) reportError("cannot load " + name);
+    return bytes;
+}
+
+// ---- effects ----
+
+const AudioEngine::Clip& AudioEngine::clip(const std::string& name) {
+    if (auto found = clips_.find(name); found != clips_.end()) return found->second;
+    Clip& made = clips_[name];
+    const std::optional<std::vector<std::uint8_t>> bytes = read(name);
+    if (!bytes) return made;
+    Mp3Decoder decoder(*bytes);
+    const std::vector<std::int16_t> pcm = decoder.readAll();
+    if (!decoder.problem().empty()) reportError("cannot decode " + name + ": " + decoder.problem());
+    if (pcm.empty() || silent()) return made;
+    made.buffer = AlBuffer::make();
+    if (!made.buffer) return made;
+    alBufferData(made.buffer.get(), pcmFormat(decoder.channels()), pcm.data(),
+                 static_cast<ALsizei>(pcm.size() * sizeof(std::int16_t)), decoder.sampleRate());
+    if (alGetError() != AL_NO_ERROR) made.buffer.reset();
+    return made;
+}
+
+void AudioEngine::preloadEffect(const std::string& name) {
+    clip(name);
+}
+
+void AudioEngine::unloadEffect(const std::string& name) {
+    auto found = clips_.find(name);
+    if (found == clips_.end()) return;
+    const ALuint buffer = found->second.buffer.get();
+    if (buffer != 0) std::erase_if(voices_, [buffer](const Voice& voice) { return voice.buffer == buffer; });
+    clips_.erase(found);
+}
+
+void AudioEngine::reapFinishedVoices() {
+    std::erase_if(voices_, [](const Voice& voice) {
+        ALint state = AL_STOPPED;
+        alGetSourcei(voice.source.get(), AL_SOURCE_STATE, &state);
+        // A source still at its initial state failed to start and never will.
+        return state == AL_STOPPED || state == AL_INITIAL;
+    });
+}
+
+AlSource AudioEngine::freeSource() {
+    reapFinishedVoices();
+    if (voices_.size() >= kMaxVoices) {
+        // A one-shot is cut before a loop, which the game would otherwise have to restart.
+        auto oldest = std::find_if(voices_.begin(), voices_.end(), [](const Voice& voice) { return !voice.looping; });
+        voices_.erase(oldest != voices_.end() ? oldest : voices_.begin());
+    }
+    return AlSource::make();
+}
+
+SoundId AudioEngine::playEffect(const std::string& name, bool loop) {
+    const SoundId id = ++lastId_;
+    notify(SoundStart::Effect, name);
+    const Clip& sound = clip(name);
+    if (!sound.buffer) return id;
+    AlSource source = freeSource();
+    if (!source) return id;
+    alSourcei(source.get(), AL_SOURCE_RELATIVE, AL_TRUE);
+    alSourcei(source.get(), AL_LOOPING, loop ? AL_TRUE : AL_FALSE);
+    alSourcei(source.get(), AL_BUFFER, static_cast<ALint>(sound.buffer.get()));
+    alSourcef(source.get(), AL_GAIN, effectsVolume_);
+    alSourcePlay(source.get());
+    voices_.push_back(Voice{id, std::move(source), sound.buffer.get(), loop, false});
+    return id;
+}
+
+void AudioEngine::stopEffect(SoundId id) {
+    std::erase_if(voices_, [id](const Voice& voice) { return voice.id == id; });
+}
+
+void AudioEngine::stopAllEffects() {
+    voices_.clear();
+}
+
+void AudioEngine::pauseAllEffects() {
+    for (Voice& voice : voices_) {
+        ALint state = AL_STOPPED;
+        alGetSourcei(voice.source.get(), AL_SOURCE_STATE, &state);
+        if (state != AL_PLAYING) continue;
+        alSourcePause(voice.source.get());
+        voice.heldByPause = true;
+    }
+}
+
+void AudioEngine::resumeAllEffects() {
+    for (Voice& voice : voices_) {
+        if (!voice.heldByPause) continue;
+        voice.heldByPause = false;
+        alSourcePlay(voice.source.get());
+    }
+}
+
+void AudioEngine::setEffectsVolume(float volume) {
+    effectsVolume_ = clampVolume(volume);
+    for (const Voice& voice : voices_) alSourcef(voice.source.get(), AL_GAIN, effectsVolume_);
+}
+
+// ---- music ----
+
+void AudioEngine::playMusic(const std::string& name, bool loop) {
+    stopMusic();
+    notify(SoundStart::Music, name);
+    std::optional<std::vector<std::uint8_t>> bytes = read(name);
+    if (!bytes) return;
+    auto stream = std::make_unique<MusicStream>(std::move(*bytes), loop, !silent());
+    const bool started = stream->start(musicVolume_);
+    if (auto problem = stream->takeProblem()) reportError("cannot decode " + name + ": " + *problem);
+    if (!started) return;
+    music_ = std::move(stream);
+    musicName_ = name;
+}
+
+void AudioEngine::stopMusic() {
+    music_.reset();
+}
+
+void AudioEngine::pauseMusic() {
+    if (music_) music_->pause();
+}
+
+void AudioEngine::resumeMusic() {
+    if (music_) music_->resume();
+}
+
+bool AudioEngine::isMusicPlaying() const {
+    return music_ != nullptr && music_->playing();
+}
+
+void AudioEngine::setMusicVolume(float volume) {
+    musicVolume_ = clampVolume(volume);
+    if (music_) music_->setGain(musicVolume_);
+}
+
+void AudioEngine::update() {
+    if (silent()) return;
+    reapFinishedVoices();
+    if (!music_) return;
+    music_->update();
+    if (auto problem = music_->takeProblem()) reportError("cannot decode " + musicName_ + ": " + *problem);
+}
+
+}  // namespace velmora

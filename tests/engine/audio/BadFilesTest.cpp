@@ -1,0 +1,76 @@
+#include <random>
+
+#include "tests/engine/audio/Ear.h"
+
+namespace velmora::test {
+namespace {
+
+using BadFiles = Ear;
+
+struct Damage {
+    const char* what;
+    std::vector<std::uint8_t> (*make)(std::vector<std::uint8_t> good);
+};
+
+const Damage kDamage[] = {
+    {"empty", [](std::vector<std::uint8_t>) { return std::vector<std::uint8_t>{}; }},
+    {"text",
+     [](std::vector<std::uint8_t>) {
+         return std::vector<std::uint8_t>{'n', 'o', 't', ' ', 'a', 'n', ' ', 'm', 'p', '3'};
+     }},
+    {"noise",
+     [](std::vector<std::uint8_t> good) {
+         std::mt19937 random(7);
+         for (auto& byte : good) byte = static_cast<std::uint8_t>(random());
+         return good;
+     }},
+    {"cut in its header",
+     [](std::vector<std::uint8_t> good) { return std::vector<std::uint8_t>(good.begin(), good.begin() + 100); }},
+    {"cut in half",
+     [](std::vector<std::uint8_t> good) {
+         good.resize(good.size() / 2);
+         return good;
+     }},
+    {"scrambled middle",
+     [](std::vector<std::uint8_t> good) {
+         for (std::size_t i = good.size() / 3; i < good.size() * 2 / 3; ++i)
+             good[i] = static_cast<std::uint8_t>(i * 131);
+         return good;
+     }},
+};
+
+// Each damaged file, as an effect and as looping music, and a missing one: one error line naming it, the same ids
+// as ever, and the game carries on with its good sounds.
+TEST_F(BadFiles, OneErrorLineNamesTheFileAndPlayGoesOn) {
+    const std::vector<std::uint8_t> good = fixture("loop-490.mp3");
+    for (const Damage& damage : kDamage) {
+        SCOPED_TRACE(damage.what);
+        const std::string name = std::string(damage.what) + ".mp3";
+        files[name] = damage.make(good);
+        errors.clear();
+
+        const SoundId id = engine->playEffect(name);
+        engine->playEffect(name);
+        engine->playMusic(name);
+        listen(1.2);  // past a loop of what is left
+        ASSERT_EQ(errors.size(), 2u) << "one line for the effect, one for the music";
+        EXPECT_NE(errors[0].find(name), std::string::npos) << errors[0];
+        EXPECT_NE(errors[1].find(name), std::string::npos) << errors[1];
+
+        engine->stopMusic();
+        EXPECT_EQ(engine->playEffect("tone-440.mp3"), id + 2);
+        EXPECT_GT(toneLevel(listen(0.2), 440), 0.1);
+        engine->stopAllEffects();
+    }
+}
+
+TEST_F(BadFiles, AMissingFileIsNamedAndAnsweredLikeAnyOther) {
+    const SoundId id = engine->playEffect("gone.mp3", true);
+    engine->stopEffect(id);
+    engine->playMusic("gone music.mp3");
+    EXPECT_FALSE(engine->isMusicPlaying());
+    EXPECT_EQ(errors, (std::vector<std::string>{"cannot load gone.mp3", "cannot load gone music.mp3"}));
+}
+
+}  // namespace
+}  // namespace velmora::test
