@@ -1,0 +1,119 @@
+"""Contact sheets: every picture a scene baked, and the scene's stages (layers composed as the game places them).
+
+A scene's stage.tsv composes pictures the way a scene shows them, so that registration can be judged by eye:
+
+    [stage NAME  WxH  squeeze]           squeeze is the layer's vertical scale (0.8 for the girl's scenes)
+    FILE  X,Y  [scale=SX,SY] [hue=RADIANS] [y=OFFSET]      scene position of the picture's centre, back to front
+"""
+import colorsys
+import math
+from pathlib import Path
+
+from PIL import Image, ImageDraw
+
+from tables import ArtError, parse_pair, read_rows
+
+TILE = 180
+
+
+def checker(size, step=12):
+    image = Image.new("RGBA", size, (236, 230, 240, 255))
+    draw = ImageDraw.Draw(image)
+    for y in range(0, size[1], step):
+        for x in range((y // step) % 2 * step, size[0], 2 * step):
+            draw.rectangle([x, y, x + step - 1, y + step - 1], fill=(250, 246, 250, 255))
+    return image
+
+
+def hue_rotate(image, radians):
+    """The game's hue shift, for judging tinted layers: rotate every pixel's hue, keep its alpha."""
+    if not radians:
+        return image
+    px = image.load()
+    out = image.copy()
+    po = out.load()
+    turn = radians / (2 * math.pi)
+    for y in range(image.height):
+        for x in range(image.width):
+            r, g, b, a = px[x, y]
+            if a == 0:
+                continue
+            h, l, s = colorsys.rgb_to_hls(r / 255, g / 255, b / 255)
+            r2, g2, b2 = colorsys.hls_to_rgb((h + turn) % 1.0, l, s)
+            po[x, y] = (int(r2 * 255), int(g2 * 255), int(b2 * 255), a)
+    return out
+
+
+def read_stages(path):
+    stages, current = [], None
+    for number, f in read_rows(path):
+        where = f"{path}:{number}"
+        if f[0].startswith("[stage"):
+            words = " ".join(f).strip("[]").split()
+            if len(words) < 3:
+                raise ArtError(f"{where}: [stage NAME WxH [squeeze]]")
+            current = {"name": words[1], "size": parse_pair(words[2], where, int, "x"),
+                       "squeeze": float(words[3]) if len(words) > 3 else 1.0, "layers": []}
+            stages.append(current)
+        elif current is None:
+            raise ArtError(f"{where}: a layer before any [stage]")
+        else:
+            opts = dict(o.split("=", 1) for o in f[2:] if "=" in o)
+            current["layers"].append((f[0], parse_pair(f[1], where),
+                                      parse_pair(opts.get("scale", "1"), where), float(opts.get("hue", 0)),
+                                      float(opts.get("y", 0)), where))
+    return stages
+
+
+def compose(stage, find):
+    """Draws a stage: scene y up, the layer squeezed about y 512 as the game does, shown at true proportion."""
+    w, h = stage["size"]
+    image = checker((w, h))
+    for name, (x, y), (sx, sy), hue, dy, where in stage["layers"]:
+        path = find(name)
+        if path is None:
+            raise ArtError(f"{where}: {name} was not baked")
+        pic = hue_rotate(Image.open(path).convert("RGBA"), hue)
+        pic = pic.resize((max(1, round(pic.width * sx)), max(1, round(pic.height * sy))), Image.LANCZOS)
+        # A squeezed layer shows at true proportion on the tall phone, so the stage draws it unsqueezed,
+        # centred on y 512: a 1280-high stage spans scene y 1152 down to -128.
+        top = (512 + h / 2 - (y + dy)) - pic.height / 2
+        image.alpha_composite(pic, (round(x - pic.width / 2), round(top)))
+    return image
+
+
+def write(scene, folder, names, assets, extra, out_dir):
+    out_dir.mkdir(parents=True, exist_ok=True)
+
+    def find(name):
+        for base in (extra, assets):
+            if (Path(base) / name).exists():
+                return Path(base) / name
+        return None
+
+    tiles = []
+    stage_file = folder / "stage.tsv"
+    if stage_file.exists():
+        for stage in read_stages(stage_file):
+            image = compose(stage, find)
+            image.save(out_dir / f"{scene}-{stage['name']}.png")
+            tiles.append((stage["name"], image))
+    for name in sorted(n for n in names if n.endswith(".png")):
+        path = find(name)
+        if path:
+            tiles.append((name, Image.open(path).convert("RGBA")))
+    cols = 8
+    rows = max(1, math.ceil(len(tiles) / cols))
+    sheet = Image.new("RGBA", (cols * TILE, rows * (TILE + 16)), (255, 255, 255, 255))
+    draw = ImageDraw.Draw(sheet)
+    for i, (name, pic) in enumerate(tiles):
+        cx, cy = (i % cols) * TILE, (i // cols) * (TILE + 16)
+        bg = checker((TILE - 4, TILE - 4))
+        pic = pic.copy()
+        pic.thumbnail((TILE - 8, TILE - 8), Image.LANCZOS)
+        bg.alpha_composite(pic, ((bg.width - pic.width) // 2, (bg.height - pic.height) // 2))
+        sheet.paste(bg, (cx + 2, cy + 2))
+        draw.text((cx + 3, cy + TILE), name[:30], fill=(60, 20, 64, 255))
+    target = out_dir / f"{scene}.png"
+    sheet.convert("RGB").save(target)
+    return target
