@@ -19,7 +19,9 @@ float clampVolume(float volume) {
 
 AudioEngine::AudioEngine(AudioSeams seams, std::unique_ptr<AudioDevice> device)
     : seams_(std::move(seams)), device_(std::move(device)) {
-    if (silent() && seams_.logInfo) seams_.logInfo("no sound device: playing silently");
+    if (!seams_.readAsset) seams_.readAsset = [](const std::string& name) { return files().read(name); };
+    if (!seams_.log) seams_.log = logLine;
+    if (silent()) seams_.log(LogLevel::Info, "no sound device: playing silently");
 }
 
 AudioEngine::~AudioEngine() = default;
@@ -29,12 +31,11 @@ void AudioEngine::notify(SoundStart kind, const std::string& name) const {
 }
 
 void AudioEngine::reportError(const std::string& line) const {
-    if (seams_.logError) seams_.logError(line);
+    seams_.log(LogLevel::Error, line);
 }
 
-std::optional<std::vector<std::uint8_t>> AudioEngine::read(const std::string& name) {
-    std::optional<std::vector<std::uint8_t>> bytes;
-    if (seams_.readAsset) bytes = seams_.readAsset(name);
+std::optional<Bytes> AudioEngine::read(const std::string& name) {
+    std::optional<Bytes> bytes = seams_.readAsset(name);
     if (!bytes) reportError("cannot load " + name);
     return bytes;
 }
@@ -44,7 +45,7 @@ std::optional<std::vector<std::uint8_t>> AudioEngine::read(const std::string& na
 const AudioEngine::Clip& AudioEngine::clip(const std::string& name) {
     if (auto found = clips_.find(name); found != clips_.end()) return found->second;
     Clip& made = clips_[name];
-    const std::optional<std::vector<std::uint8_t>> bytes = read(name);
+    const std::optional<Bytes> bytes = read(name);
     if (!bytes) return made;
     Mp3Decoder decoder(*bytes);
     const std::vector<std::int16_t> pcm = decoder.readAll();
@@ -141,7 +142,7 @@ void AudioEngine::setEffectsVolume(float volume) {
 void AudioEngine::playMusic(const std::string& name, bool loop) {
     stopMusic();
     notify(SoundStart::Music, name);
-    std::optional<std::vector<std::uint8_t>> bytes = read(name);
+    std::optional<Bytes> bytes = read(name);
     if (!bytes) return;
     auto stream = std::make_unique<MusicStream>(std::move(*bytes), loop, !silent());
     const bool started = stream->start(musicVolume_);

@@ -10,6 +10,8 @@
 
 #include "engine/audio/AlObjects.h"
 #include "engine/audio/AudioDevice.h"
+#include "engine/core/Log.h"
+#include "engine/platform/Files.h"
 
 namespace velmora {
 
@@ -21,11 +23,10 @@ using SoundId = unsigned int;
 enum class SoundStart { Effect, Music };
 
 // What the sound engine needs from the rest of the engine: a way to read an asset by its bare name (nothing when it
-// is missing) and somewhere to report trouble and notes.
+// is missing) and somewhere to report trouble. Left empty, they are the installed `files()` and the engine's log.
 struct AudioSeams {
-    std::function<std::optional<std::vector<std::uint8_t>>(const std::string& name)> readAsset;
-    std::function<void(const std::string& line)> logError;
-    std::function<void(const std::string& line)> logInfo;
+    std::function<std::optional<Bytes>(const std::string& name)> readAsset;
+    std::function<void(LogLevel level, std::string_view line)> log;
 };
 
 // The game's sound: overlapping effects, decoded once and cached by name, and one streamed background music track.
@@ -88,7 +89,7 @@ private:
     };
 
     const Clip& clip(const std::string& name);
-    std::optional<std::vector<std::uint8_t>> read(const std::string& name);
+    std::optional<Bytes> read(const std::string& name);
     void reportError(const std::string& line) const;
     void reapFinishedVoices();
     AlSource freeSource();

@@ -2,7 +2,7 @@
 
 namespace velmora {
 
-MusicStream::MusicStream(std::vector<std::uint8_t> bytes, bool loop, bool audible)
+MusicStream::MusicStream(Bytes bytes, bool loop, bool audible)
     : bytes_(std::move(bytes)), decoder_(bytes_), loop_(loop), audible_(audible) {
     pcm_.resize(kFramesPerBuffer * 2);
 }

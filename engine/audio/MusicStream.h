@@ -9,6 +9,7 @@
 
 #include "engine/audio/AlObjects.h"
 #include "engine/audio/Mp3Decoder.h"
+#include "engine/platform/Files.h"
 
 namespace velmora {
 
@@ -17,7 +18,7 @@ namespace velmora {
 // Without a device (`audible` false) it only checks that the track decodes and keeps the state the game asks about.
 class MusicStream {
 public:
-    MusicStream(std::vector<std::uint8_t> bytes, bool loop, bool audible);
+    MusicStream(Bytes bytes, bool loop, bool audible);
     MusicStream(const MusicStream&) = delete;
     MusicStream& operator=(const MusicStream&) = delete;
 
@@ -39,7 +40,7 @@ private:
     std::size_t decodeAhead();
     bool queueNext(ALuint buffer);
 
-    std::vector<std::uint8_t> bytes_;
+    Bytes bytes_;
     Mp3Decoder decoder_;
     std::vector<std::int16_t> pcm_;
     // The source goes before the buffers it holds queued.

@@ -9,30 +9,26 @@ using BadFiles = Ear;
 
 struct Damage {
     const char* what;
-    std::vector<std::uint8_t> (*make)(std::vector<std::uint8_t> good);
+    Bytes (*make)(Bytes good);
 };
 
 const Damage kDamage[] = {
-    {"empty", [](std::vector<std::uint8_t>) { return std::vector<std::uint8_t>{}; }},
-    {"text",
-     [](std::vector<std::uint8_t>) {
-         return std::vector<std::uint8_t>{'n', 'o', 't', ' ', 'a', 'n', ' ', 'm', 'p', '3'};
-     }},
+    {"empty", [](Bytes) { return Bytes{}; }},
+    {"text", [](Bytes) { return Bytes{'n', 'o', 't', ' ', 'a', 'n', ' ', 'm', 'p', '3'}; }},
     {"noise",
-     [](std::vector<std::uint8_t> good) {
+     [](Bytes good) {
          std::mt19937 random(7);
          for (auto& byte : good) byte = static_cast<std::uint8_t>(random());
          return good;
      }},
-    {"cut in its header",
-     [](std::vector<std::uint8_t> good) { return std::vector<std::uint8_t>(good.begin(), good.begin() + 100); }},
+    {"cut in its header", [](Bytes good) { return Bytes(good.begin(), good.begin() + 100); }},
     {"cut in half",
-     [](std::vector<std::uint8_t> good) {
+     [](Bytes good) {
          good.resize(good.size() / 2);
          return good;
      }},
     {"scrambled middle",
-     [](std::vector<std::uint8_t> good) {
+     [](Bytes good) {
          for (std::size_t i = good.size() / 3; i < good.size() * 2 / 3; ++i)
              good[i] = static_cast<std::uint8_t>(i * 131);
          return good;
@@ -42,11 +38,11 @@ const Damage kDamage[] = {
 // Each damaged file, as an effect and as looping music, and a missing one: one error line naming it, the same ids
 // as ever, and the game carries on with its good sounds.
 TEST_F(BadFiles, OneErrorLineNamesTheFileAndPlayGoesOn) {
-    const std::vector<std::uint8_t> good = fixture("loop-490.mp3");
+    const Bytes good = fixture("loop-490.mp3");
     for (const Damage& damage : kDamage) {
         SCOPED_TRACE(damage.what);
         const std::string name = std::string(damage.what) + ".mp3";
-        files[name] = damage.make(good);
+        assets[name] = damage.make(good);
         errors.clear();
 
         const SoundId id = engine->playEffect(name);

@@ -16,7 +16,7 @@ namespace velmora::test {
 
 constexpr int kRate = 44100;
 
-inline std::vector<std::uint8_t> fixture(const std::string& name) {
+inline Bytes fixture(const std::string& name) {
     std::ifstream in(std::string(VELMORA_SOURCE_DIR) + "/tests/engine/audio/data/" + name, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
@@ -49,19 +49,21 @@ protected:
         auto device = AudioDevice::openLoopback(kRate);
         if (!device) GTEST_SKIP() << "OpenAL has no loopback device here";
         device_ = device.get();
-        files["tone-440.mp3"] = fixture("tone-440.mp3");
-        files["tone-1225.mp3"] = fixture("tone-1225.mp3");
-        files["loop-490.mp3"] = fixture("loop-490.mp3");
+        assets["tone-440.mp3"] = fixture("tone-440.mp3");
+        assets["tone-1225.mp3"] = fixture("tone-1225.mp3");
+        assets["loop-490.mp3"] = fixture("loop-490.mp3");
         engine = std::make_unique<AudioEngine>(seams(), std::move(device));
     }
 
     AudioSeams seams() {
-        return {[this](const std::string& name) -> std::optional<std::vector<std::uint8_t>> {
-                    auto found = files.find(name);
-                    if (found == files.end()) return std::nullopt;
+        return {[this](const std::string& name) -> std::optional<Bytes> {
+                    auto found = assets.find(name);
+                    if (found == assets.end()) return std::nullopt;
                     return found->second;
                 },
-                [this](const std::string& line) { errors.push_back(line); }, [](const std::string&) {}};
+                [this](LogLevel level, std::string_view line) {
+                    if (level == LogLevel::Error) errors.emplace_back(line);
+                }};
     }
 
     // The left channel of the next `seconds` of the mix.
@@ -78,7 +80,7 @@ protected:
         return left;
     }
 
-    std::map<std::string, std::vector<std::uint8_t>> files;
+    std::map<std::string, Bytes> assets;
     std::vector<std::string> errors;
     std::unique_ptr<AudioEngine> engine;
 

@@ -72,7 +72,7 @@ TEST_F(Music, AOneOffTrackPlaysOutAndANewTrackReplacesTheOld) {
     EXPECT_FALSE(engine->isMusicPlaying());
     EXPECT_LT(rms(listen(0.2)), 1e-4);
 
-    files["other.mp3"] = fixture("tone-1225.mp3");
+    assets["other.mp3"] = fixture("tone-1225.mp3");
     engine->playMusic("loop-490.mp3");
     listen(0.1);
     engine->playMusic("other.mp3");

@@ -7,13 +7,14 @@ namespace {
 TEST(SilentAudio, AnswersAsIfItPlayed) {
     std::vector<std::string> errors;
     std::vector<std::string> notes;
-    AudioEngine engine({[](const std::string& name) -> std::optional<std::vector<std::uint8_t>> {
-                            if (name == "bad.mp3") return std::vector<std::uint8_t>{1, 2, 3};
+    AudioEngine engine({[](const std::string& name) -> std::optional<Bytes> {
+                            if (name == "bad.mp3") return Bytes{1, 2, 3};
                             if (name == "music.mp3") return fixture("loop-490.mp3");
                             return std::nullopt;
                         },
-                        [&](const std::string& line) { errors.push_back(line); },
-                        [&](const std::string& line) { notes.push_back(line); }},
+                        [&](LogLevel level, std::string_view line) {
+                            (level == LogLevel::Error ? errors : notes).emplace_back(line);
+                        }},
                        nullptr);
     EXPECT_TRUE(engine.silent());
     EXPECT_EQ(notes.size(), 1u);
