@@ -42,21 +42,21 @@ std::optional<Bytes> AudioEngine::read(const std::string& name) {
 
 // ---- effects ----
 
-const AudioEngine::Clip& AudioEngine::clip(const std::string& name) {
-    if (auto found = clips_.find(name); found != clips_.end()) return found->second;
-    Clip& made = clips_[name];
+ALuint AudioEngine::clip(const std::string& name) {
+    if (auto found = clips_.find(name); found != clips_.end()) return found->second.get();
+    AlBuffer& made = clips_[name];
     const std::optional<Bytes> bytes = read(name);
-    if (!bytes) return made;
+    if (!bytes) return 0;
     Mp3Decoder decoder(*bytes);
     const std::vector<std::int16_t> pcm = decoder.readAll();
     if (!decoder.problem().empty()) reportError("cannot decode " + name + ": " + decoder.problem());
-    if (pcm.empty() || silent()) return made;
-    made.buffer = AlBuffer::make();
-    if (!made.buffer) return made;
-    alBufferData(made.buffer.get(), pcmFormat(decoder.channels()), pcm.data(),
+    if (pcm.empty() || silent()) return 0;
+    made = AlBuffer::make();
+    if (!made) return 0;
+    alBufferData(made.get(), pcmFormat(decoder.channels()), pcm.data(),
                  static_cast<ALsizei>(pcm.size() * sizeof(std::int16_t)), decoder.sampleRate());
-    if (alGetError() != AL_NO_ERROR) made.buffer.reset();
-    return made;
+    if (alGetError() != AL_NO_ERROR) made.reset();
+    return made.get();
 }
 
 void AudioEngine::preloadEffect(const std::string& name) {
@@ -66,7 +66,7 @@ void AudioEngine::preloadEffect(const std::string& name) {
 void AudioEngine::unloadEffect(const std::string& name) {
     auto found = clips_.find(name);
     if (found == clips_.end()) return;
-    const ALuint buffer = found->second.buffer.get();
+    const ALuint buffer = found->second.get();
     if (buffer != 0) std::erase_if(voices_, [buffer](const Voice& voice) { return voice.buffer == buffer; });
     clips_.erase(found);
 }
@@ -93,16 +93,16 @@ AlSource AudioEngine::freeSource() {
 SoundId AudioEngine::playEffect(const std::string& name, bool loop) {
     const SoundId id = ++lastId_;
     notify(SoundStart::Effect, name);
-    const Clip& sound = clip(name);
-    if (!sound.buffer) return id;
+    const ALuint buffer = clip(name);
+    if (buffer == 0) return id;
     AlSource source = freeSource();
     if (!source) return id;
     alSourcei(source.get(), AL_SOURCE_RELATIVE, AL_TRUE);
     alSourcei(source.get(), AL_LOOPING, loop ? AL_TRUE : AL_FALSE);
-    alSourcei(source.get(), AL_BUFFER, static_cast<ALint>(sound.buffer.get()));
+    alSourcei(source.get(), AL_BUFFER, static_cast<ALint>(buffer));
     alSourcef(source.get(), AL_GAIN, effectsVolume_);
     alSourcePlay(source.get());
-    voices_.push_back(Voice{id, std::move(source), sound.buffer.get(), loop, false});
+    voices_.push_back(Voice{id, std::move(source), buffer, loop, false});
     return id;
 }
 

@@ -76,10 +76,6 @@ public:
     void setObserver(Observer observer) { observer_ = std::move(observer); }
 
 private:
-    // Decoded audio of one effect file; an empty buffer stands in for a file that could not be read.
-    struct Clip {
-        AlBuffer buffer;
-    };
     struct Voice {
         SoundId id;
         AlSource source;
@@ -88,7 +84,7 @@ private:
         bool heldByPause = false;
     };
 
-    const Clip& clip(const std::string& name);
+    ALuint clip(const std::string& name);
     std::optional<Bytes> read(const std::string& name);
     void reportError(const std::string& line) const;
     void reapFinishedVoices();
@@ -98,7 +94,8 @@ private:
     AudioSeams seams_;
     std::unique_ptr<AudioDevice> device_;
     Observer observer_;
-    std::map<std::string, Clip, std::less<>> clips_;
+    // The decoded audio of each effect file by name; an empty buffer stands in for one that could not be read.
+    std::map<std::string, AlBuffer, std::less<>> clips_;
     std::vector<Voice> voices_;
     std::unique_ptr<MusicStream> music_;
     std::string musicName_;
