@@ -21,12 +21,6 @@ const Damage kDamage[] = {
          for (auto& byte : good) byte = static_cast<std::uint8_t>(random());
          return good;
      }},
-    {"cut in its header", [](Bytes good) { return Bytes(good.begin(), good.begin() + 100); }},
-    {"cut in half",
-     [](Bytes good) {
-         good.resize(good.size() / 2);
-         return good;
-     }},
     {"scrambled middle",
      [](Bytes good) {
          for (std::size_t i = good.size() / 3; i < good.size() * 2 / 3; ++i)
@@ -35,7 +29,7 @@ const Damage kDamage[] = {
      }},
 };
 
-// Each damaged file, as an effect and as looping music, and a missing one: one error line naming it, the same ids
+// Each damaged file, as an effect and as looping music: one error line for each use, naming it, the same ids
 // as ever, and the game carries on with its good sounds.
 TEST_F(BadFiles, OneErrorLineNamesTheFileAndPlayGoesOn) {
     const Bytes good = fixture("loop-490.mp3");
@@ -57,6 +51,23 @@ TEST_F(BadFiles, OneErrorLineNamesTheFileAndPlayGoesOn) {
         EXPECT_EQ(engine->playEffect("tone-440.mp3"), id + 2);
         EXPECT_GT(toneLevel(listen(0.2), 440), 0.1);
         engine->stopAllEffects();
+    }
+}
+
+// A file cut off anywhere, even a frame into its audio, is reported; looping what is left of it neither hangs nor
+// reports again.
+TEST_F(BadFiles, EveryCutOffPointIsReportedOnce) {
+    const Bytes good = fixture("loop-490.mp3");
+    for (std::size_t size = 0; size < good.size(); size += 11) {
+        SCOPED_TRACE(size);
+        assets["cut.mp3"] = Bytes(good.begin(), good.begin() + static_cast<std::ptrdiff_t>(size));
+        errors.clear();
+        engine->unloadEffect("cut.mp3");
+        engine->playEffect("cut.mp3");
+        engine->playMusic("cut.mp3");
+        listen(0.05);
+        ASSERT_EQ(errors.size(), 2u);
+        EXPECT_EQ(errors[0].rfind("cannot decode cut.mp3: ", 0), 0u) << errors[0];
     }
 }
 
