@@ -34,8 +34,9 @@ public:
     std::optional<std::string> takeProblem();
 
 private:
+    // About a second and a half queued at 44.1 kHz: a scene that takes a while to build does not starve the music.
     static constexpr int kQueuedBuffers = 4;
-    static constexpr std::size_t kFramesPerBuffer = 8192;
+    static constexpr std::size_t kFramesPerBuffer = 16384;
 
     std::size_t decodeAhead();
     bool queueNext(ALuint buffer);

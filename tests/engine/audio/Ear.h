@@ -66,8 +66,8 @@ protected:
                 }};
     }
 
-    // The left channel of the next `seconds` of the mix.
-    std::vector<float> listen(double seconds) {
+    // The left channel of the next `seconds` of the mix; a stall is a long frame with no update() in it.
+    std::vector<float> listen(double seconds, bool stall = false) {
         constexpr std::size_t kFramesPerTick = 735;  // one frame at 60 a second
         const auto total = static_cast<std::size_t>(seconds * kRate);
         std::vector<float> left;
@@ -75,7 +75,7 @@ protected:
         while (left.size() < total) {
             device_->render(stereo);
             for (std::size_t i = 0; i < kFramesPerTick && left.size() < total; ++i) left.push_back(stereo[2 * i]);
-            engine->update();
+            if (!stall) engine->update();
         }
         return left;
     }

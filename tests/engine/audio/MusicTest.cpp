@@ -53,6 +53,15 @@ TEST_F(Music, PauseSilencesResumeCarriesOnAndStopEnds) {
     EXPECT_LT(rms(listen(0.2)), 1e-4);
 }
 
+TEST_F(Music, ALongStallStarvesTheMusicOnlyWhileItLasts) {
+    engine->playMusic("loop-490.mp3");
+    listen(0.1);
+    listen(3.0, true);
+    listen(0.1);
+    EXPECT_GT(toneLevel(listen(1.0), 490), 0.1);
+    EXPECT_TRUE(engine->isMusicPlaying());
+}
+
 TEST_F(Music, VolumeScalesTheMusicAndNotTheEffects) {
     engine->playMusic("loop-490.mp3");
     engine->playEffect("tone-1225.mp3", true);
