@@ -34,6 +34,14 @@ bool readHexColor(const std::string& text, Rgba& out) {
     return true;
 }
 
+// A value as an error line shows it; containers only by kind, so that a hostile file cannot make the line huge.
+std::string describe(const Json& value) {
+    if (value.is_array()) return "(an array)";
+    if (value.is_object()) return "(an object)";
+    std::string text = value.dump();
+    return text.size() > 60 ? text.substr(0, 60) + "...\"" : text;
+}
+
 class SkeletonParser {
 public:
     SkeletonParser(const std::string& fileName, const Atlas& atlas, float scale, std::string& error)
@@ -140,7 +148,7 @@ private:
                 return false;
             if (shearX != 0 || shearY != 0) return unsupported(at, "shear");
             if (entry.contains("transform") && entry["transform"] != "normal")
-                return unsupported(at, "transform mode " + entry["transform"].dump());
+                return unsupported(at, "transform mode " + describe(entry["transform"]));
             if (entry.contains("color") && !entry["color"].is_string()) return fail(at, "has a bad \"color\"");
             bone.length *= scale;
             bone.x *= scale;
@@ -170,7 +178,7 @@ private:
             if (!color(entry, "color", slot.color, at)) return false;
             if (entry.contains("dark")) return unsupported(at, "two-colour tint (\"dark\")");
             if (entry.contains("blend") && entry["blend"] != "normal")
-                return unsupported(at, "blend mode " + entry["blend"].dump());
+                return unsupported(at, "blend mode " + describe(entry["blend"]));
             if (entry.contains("attachment") && !entry["attachment"].is_null() && !entry["attachment"].is_string())
                 return fail(at, "has an \"attachment\" that is not a name");
             data.slots.push_back(std::move(slot));
@@ -230,7 +238,7 @@ private:
     bool readRegion(const Json& entry, const std::string& at, RegionAttachment& attachment) {
         if (!entry.is_object()) return fail(at, "is not an object");
         if (entry.contains("type") && entry["type"] != "region")
-            return unsupported(at, "attachment type " + entry["type"].dump());
+            return unsupported(at, "attachment type " + describe(entry["type"]));
         if (!onlyKeys(entry, at,
                       {"type", "name", "path", "x", "y", "rotation", "scaleX", "scaleY", "width", "height", "color"}))
             return false;
@@ -416,7 +424,7 @@ private:
             if (curve.c1 < 0 || curve.c1 > 1 || curve.c3 < 0 || curve.c3 > 1)
                 return fail(where, "has bezier control times outside 0 to 1");
         } else {
-            return unsupported(where, "curve " + it->dump());
+            return unsupported(where, "curve " + describe(*it));
         }
         return true;
     }
@@ -427,6 +435,32 @@ private:
     std::string& error;
     std::vector<std::string> setupAttachmentNames;  // per slot, until the skin is read
 };
+
+// Skeleton files nest about seven deep; refusing anything far deeper keeps a hostile file from exhausting the stack
+// of the JSON reader.
+constexpr int kMaxNesting = 64;
+
+bool nestsTooDeep(std::string_view text) {
+    int depth = 0;
+    bool inString = false, escaped = false;
+    for (char c : text) {
+        if (inString) {
+            if (escaped)
+                escaped = false;
+            else if (c == '\\')
+                escaped = true;
+            else if (c == '"')
+                inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > kMaxNesting) return true;
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return false;
+}
 
 float bezierAxis(float s, float p1, float p2) {
     float r = 1 - s;
@@ -484,6 +518,10 @@ std::shared_ptr<const SkeletonData> parseSkeletonData(std::string_view text, con
                                                       std::string& error) {
     if (!atlas) {
         error = fileName + ": no atlas to read it against";
+        return nullptr;
+    }
+    if (nestsTooDeep(text)) {
+        error = fileName + ": nested too deeply to be a skeleton";
         return nullptr;
     }
     Json root = Json::parse(text.begin(), text.end(), nullptr, false);

@@ -110,7 +110,11 @@ TEST(SkeletonData, RefusesWhatItDoesNotSupportNamingFileAndFeature) {
 
 TEST(SkeletonData, RefusesCutOrDamagedJsonNamingTheFile) {
     const std::string whole = doll::kSkeleton;
-    for (std::string text : {whole.substr(0, whole.size() / 2), whole.substr(0, 1), std::string(),
+    // Nested a hundred thousand deep where a bone's transform mode should be.
+    std::string deep = whole;
+    deep.replace(deep.find("\"rotation\": -90"), 0,
+                 "\"transform\": " + std::string(100000, '[') + std::string(100000, ']') + ", ");
+    for (std::string text : {deep, whole.substr(0, whole.size() / 2), whole.substr(0, 1), std::string(),
                              std::string("\x00\xff\xfe", 3), std::string("[1, 2]"), std::string("{\"bones\": 5}")}) {
         std::string error;
         EXPECT_EQ(parseSkeletonData(text, "girl.json", doll::atlas(), 1, error), nullptr);
