@@ -1,20 +1,17 @@
 #pragma once
 
-#include <cstdint>
 #include <functional>
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
-#include <vector>
+#include <string_view>
 
-#include "engine/audio/AlObjects.h"
-#include "engine/audio/AudioDevice.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Files.h"
 
 namespace velmora {
 
+class AudioDevice;
 class MusicStream;
 
 // A playing sound effect's handle. Ids start at 1 and are never handed out twice; 0 names no sound.
@@ -35,7 +32,7 @@ struct AudioSeams {
 // Call it from one thread, and call update() once a frame so music keeps streaming.
 class AudioEngine {
 public:
-    // A null device means silence.
+    // A null device (none found, see AudioDevice) means silence.
     AudioEngine(AudioSeams seams, std::unique_ptr<AudioDevice> device);
     ~AudioEngine();
     AudioEngine(const AudioEngine&) = delete;
@@ -76,27 +73,18 @@ public:
     void setObserver(Observer observer) { observer_ = std::move(observer); }
 
 private:
-    struct Voice {
-        SoundId id;
-        AlSource source;
-        ALuint buffer;
-        bool looping;
-        bool heldByPause = false;
-    };
+    struct Effects;  // the decoded clips and the playing voices, kept out of sight of the game
 
-    ALuint clip(const std::string& name);
+    unsigned clip(const std::string& name);
     std::optional<Bytes> read(const std::string& name);
     void reportError(const std::string& line) const;
-    void reapFinishedVoices();
-    AlSource freeSource();
     void notify(SoundStart kind, const std::string& name) const;
 
     AudioSeams seams_;
+    // Declared first so that it goes last, after every source and buffer made on it.
     std::unique_ptr<AudioDevice> device_;
     Observer observer_;
-    // The decoded audio of each effect file by name; an empty buffer stands in for one that could not be read.
-    std::map<std::string, AlBuffer, std::less<>> clips_;
-    std::vector<Voice> voices_;
+    std::unique_ptr<Effects> effects_;
     std::unique_ptr<MusicStream> music_;
     std::string musicName_;
     SoundId lastId_ = 0;
