@@ -50,9 +50,9 @@ protected:
         auto device = AudioDevice::openLoopback(kRate);
         if (!device) GTEST_SKIP() << "OpenAL has no loopback device here";
         device_ = device.get();
-        assets["tone-440.mp3"] = fixture("tone-440.mp3");
-        assets["tone-1225.mp3"] = fixture("tone-1225.mp3");
-        assets["loop-490.mp3"] = fixture("loop-490.mp3");
+        for (const char* name : {"tone-440.mp3", "tone-1225.mp3", "loop-490.mp3", "loop-490-stereo.mp3"}) {
+            assets[name] = fixture(name);
+        }
         engine = std::make_unique<AudioEngine>(seams(), std::move(device));
     }
 

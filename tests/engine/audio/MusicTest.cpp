@@ -15,10 +15,9 @@ double largestStep(const std::vector<float>& samples, std::size_t from, std::siz
     return largest;
 }
 
-TEST_F(Music, LoopsWithoutAGapOrAClick) {
-    engine->playMusic("loop-490.mp3");
-    const std::vector<float> heard = listen(1.6);  // the 0.5 s track three times over
-    const std::size_t start = kRate / 20;          // past the fade-in of a starting source
+// A 0.5 s sine of whole periods, heard from its start: no stretch of it is quiet and no seam jumps.
+void expectSeamless(const std::vector<float>& heard) {
+    const std::size_t start = kRate / 20;  // past the fade-in of a starting source
     const std::size_t pass = kRate / 2;
     const double steady = rms(heard, pass / 4, pass / 2);
     ASSERT_GT(steady, 0.1);
@@ -29,7 +28,16 @@ TEST_F(Music, LoopsWithoutAGapOrAClick) {
     for (std::size_t seam = pass; seam < heard.size(); seam += pass) {
         EXPECT_LT(largestStep(heard, seam - 300, seam + 300), 1.5 * sineSlope) << "a click at the seam " << seam;
     }
-    EXPECT_TRUE(engine->isMusicPlaying());
+}
+
+// Mono at a constant bit rate, and stereo at a variable one as the game's music is made.
+TEST_F(Music, LoopsWithoutAGapOrAClick) {
+    for (const char* track : {"loop-490.mp3", "loop-490-stereo.mp3"}) {
+        SCOPED_TRACE(track);
+        engine->playMusic(track);
+        expectSeamless(listen(1.6));  // the track three times over
+        EXPECT_TRUE(engine->isMusicPlaying());
+    }
     EXPECT_TRUE(errors.empty());
 }
 
