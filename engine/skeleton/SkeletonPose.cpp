@@ -49,7 +49,7 @@ void SkeletonPose::updateWorldTransforms() {
     }
 }
 
-void SkeletonPose::collectQuads(std::vector<Quad>& out) const {
+void SkeletonPose::collectQuads(std::vector<PosedQuad>& out) const {
     out.clear();
     const Atlas& atlas = *data_->atlas;
     for (size_t i = 0; i < slots_.size(); ++i) {
@@ -60,7 +60,7 @@ void SkeletonPose::collectQuads(std::vector<Quad>& out) const {
         // A slot at no alpha costs no draw.
         if (slot.color.a * attachment.color.a <= 0) continue;
         const BonePose& bone = bones_[slotData.bone];
-        Quad quad;
+        PosedQuad quad;
         quad.page = atlas.regions[attachment.region].page;
         for (int k = 0; k < 8; k += 2) {
             float px = attachment.corners[k], py = attachment.corners[k + 1];

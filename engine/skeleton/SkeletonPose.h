@@ -21,7 +21,7 @@ struct SlotPose {
 };
 
 // A textured quad ready to draw: corners lower-left, lower-right, upper-right, upper-left of the attachment.
-struct Quad {
+struct PosedQuad {
     int page = 0;
     float xy[8];
     float uv[8];
@@ -39,7 +39,7 @@ public:
     // Works out every bone's world transform from the local values; parents come before children.
     void updateWorldTransforms();
     // The quads of the visible slots in draw order, from the world transforms as last updated.
-    void collectQuads(std::vector<Quad>& out) const;
+    void collectQuads(std::vector<PosedQuad>& out) const;
 
     std::vector<BonePose>& bones() { return bones_; }
     const std::vector<BonePose>& bones() const { return bones_; }

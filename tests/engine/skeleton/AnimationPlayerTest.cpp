@@ -84,7 +84,7 @@ TEST(AnimationPlayer, ColourAndScaleFollowABezierEase) {
     EXPECT_GT(doll.pose.slots()[1].color.a, 0);
     EXPECT_LT(doll.pose.slots()[1].color.a, 0.25f);  // past the linear value: the ease speeds up late
     doll.step(0.5f);
-    std::vector<velmora::skeleton::Quad> quads;
+    std::vector<velmora::skeleton::PosedQuad> quads;
     doll.pose.collectQuads(quads);
     EXPECT_EQ(quads.size(), 1u);  // the faded hand draws nothing
 }

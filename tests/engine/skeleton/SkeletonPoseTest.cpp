@@ -5,12 +5,12 @@
 #include "engine/skeleton/DollRig.h"
 
 using velmora::skeleton::BonePose;
-using velmora::skeleton::Quad;
+using velmora::skeleton::PosedQuad;
 using velmora::skeleton::SkeletonPose;
 
 namespace {
 
-void expectCorners(const Quad& quad, const float (&xy)[8]) {
+void expectCorners(const PosedQuad& quad, const float (&xy)[8]) {
     for (int i = 0; i < 8; ++i) EXPECT_NEAR(quad.xy[i], xy[i], 1e-4f) << "coordinate " << i;
 }
 
@@ -38,7 +38,7 @@ TEST(SkeletonPose, ChildrenInheritTheirParentsTurnAndStretch) {
 
 TEST(SkeletonPose, RegionQuadsFollowTheirBonesInDrawOrder) {
     SkeletonPose pose(doll::data());
-    std::vector<Quad> quads;
+    std::vector<PosedQuad> quads;
     pose.collectQuads(quads);
     ASSERT_EQ(quads.size(), 2u);
     // The body, turned a quarter on a torso turned a quarter: 40 x 20 upside down about (10, 20).
@@ -53,7 +53,7 @@ TEST(SkeletonPose, SlotShowsItsChosenPictureTintedOrNothing) {
     SkeletonPose pose(doll::data());
     const auto& hand = pose.data().slots[1];
     pose.slots()[1].attachment = hand.findAttachment("open");
-    std::vector<Quad> quads;
+    std::vector<PosedQuad> quads;
     pose.collectQuads(quads);
     ASSERT_EQ(quads.size(), 2u);
     // Slot colour (half alpha) times the picture's own red.
