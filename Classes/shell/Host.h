@@ -1,6 +1,11 @@
 #pragma once
 
+#include <memory>
 #include <string>
+
+#include "engine/scene/Application.h"
+
+namespace velmora {
 
 // The game's one way out to the program it runs in: an operation per host service. The phone answers through its
 // Java side, the desktop window and the replay tool with means of their own. Nothing here reports failure: a host
@@ -77,3 +82,13 @@ inline Host& host() {
 inline void installHost(Host* h) {
     host_detail::installed = h != nullptr ? h : &host_detail::silentHost;
 }
+
+// What a host runs: the game's one application object and whoever hears the host's call-backs (often the same
+// object). The game library defines makeGame(); a host calls it once, before it makes its GL context.
+struct Game {
+    std::unique_ptr<Application> application;
+    HostEvents* events = nullptr;
+};
+Game makeGame();
+
+}  // namespace velmora

@@ -21,7 +21,6 @@ TEST(ReplayFingers, MeaninglessEventsAreDropped) {
 
 TEST(ReplayFingers, UpAndCancelEndWhereTheFingerWas) {
     Fingers fingers;
-    fingers.setMultiTouch(true);
     fingers.down(0, {10, 20});
     fingers.move(0, {30, 40});
     EXPECT_EQ(*fingers.up(0), (TouchEvent{TouchPhase::Ended, {{0, {30, 40}}}}));
@@ -33,17 +32,12 @@ TEST(ReplayFingers, UpAndCancelEndWhereTheFingerWas) {
     EXPECT_FALSE(fingers.isDown(1));
 }
 
-TEST(ReplayFingers, SecondFingerOnlyWhileMultiTouchIsOn) {
+TEST(ReplayFingers, PinchMovesOnlyTheFingersThatAreDown) {
     Fingers fingers;
     fingers.down(0, {1, 1});
-    EXPECT_FALSE(fingers.down(1, {2, 2}));
     EXPECT_EQ(*fingers.pinch({5, 5}, {6, 6}), (TouchEvent{TouchPhase::Moved, {{0, {5, 5}}}}));
-
-    fingers.setMultiTouch(true);
     ASSERT_TRUE(fingers.down(1, {2, 2}));
     EXPECT_EQ(*fingers.pinch({7, 7}, {8, 8}), (TouchEvent{TouchPhase::Moved, {{0, {7, 7}}, {1, {8, 8}}}}));
-    // Switching it off while the finger is down must still let that touch end.
-    fingers.setMultiTouch(false);
     EXPECT_EQ(*fingers.up(1), (TouchEvent{TouchPhase::Ended, {{1, {8, 8}}}}));
 }
 

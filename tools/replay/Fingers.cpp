@@ -4,7 +4,7 @@ namespace replay {
 
 std::optional<TouchEvent> Fingers::down(int finger, Point at) {
     Finger& f = fingers_[finger];
-    if (f.down || (finger > 0 && !multiTouch_)) return std::nullopt;
+    if (f.down) return std::nullopt;
     f = {true, at};
     return TouchEvent{TouchPhase::Began, {{finger, at}}};
 }

@@ -6,8 +6,8 @@
 #include "tools/replay/Script.h"
 
 // The two fingers of a replay script, turned into the touch events a phone would send. An event that makes no sense
-// (a move of a lifted finger, a second down) comes back empty and is dropped, as is a second finger while the game
-// has multi-touch off. A finger that is down stays tracked until it lifts, so its touch always ends.
+// (a move or a lift of a finger that is up, a second down of one that is down) comes back empty and is dropped.
+// Whether the game listens to the second finger is the director's business, not the script's.
 namespace replay {
 
 enum class TouchPhase { Began, Moved, Ended, Cancelled };
@@ -28,7 +28,6 @@ class Fingers {
 public:
     static constexpr int kCount = 2;
 
-    void setMultiTouch(bool on) { multiTouch_ = on; }
     bool isDown(int finger) const { return fingers_[finger].down; }
 
     std::optional<TouchEvent> down(int finger, Point at);
@@ -45,7 +44,6 @@ private:
         Point at;
     };
     Finger fingers_[kCount];
-    bool multiTouch_ = false;
 };
 
 }  // namespace replay
