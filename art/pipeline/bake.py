@@ -26,18 +26,18 @@ from tables import ArtError, expand, parse_pair, parse_range, read_palette, read
 
 ART = Path(__file__).resolve().parent.parent
 ROOT = ART.parent
-OPTIONS = {"scale", "swap", "svg", "flat", "blank", "mirror", "sheetonly", "opaque"}
+OPTIONS = {"scale", "swap", "svg", "flat", "blank", "mirror", "sheetonly", "opaque", "card"}
 
 
 class Export:
     """One picture to write: where its drawing is, which part of it, and how large."""
 
     def __init__(self, scene, output, source, element, centre, size, scale=(1.0, 1.0), swaps=(), flat=False,
-                 blank=False, mirror=False, sheet_only=False, opaque=False, where=""):
+                 blank=False, mirror=False, sheet_only=False, opaque=False, card=None, where=""):
         self.scene, self.output, self.source, self.element = scene, output, source, element
         self.centre, self.size, self.scale, self.swaps = centre, size, scale, swaps
         self.flat, self.blank, self.mirror, self.sheet_only, self.opaque = flat, blank, mirror, sheet_only, opaque
-        self.where = where
+        self.card, self.where = card, where
 
     def bake(self):
         """Returns the finished PNG bytes."""
@@ -50,6 +50,12 @@ class Export:
             image = Image.open(io.BytesIO(png)).convert("RGBA")
             if self.mirror:
                 image = image.transpose(Image.FLIP_LEFT_RIGHT)
+            if self.card:
+                card_source, card_element = self.card
+                card_text = svg.isolate(card_source, card_element)
+                card_png = svg.render(svg.frame(card_text, (w / 2, h / 2), self.size, (1.0, 1.0)), self.size,
+                                      self.where)
+                image = Image.alpha_composite(Image.open(io.BytesIO(card_png)).convert("RGBA"), image)
             if self.opaque:
                 background = Image.new("RGBA", image.size, (255, 255, 255, 255))
                 image = Image.alpha_composite(background, image)
@@ -120,9 +126,15 @@ def read_exports(scene, folder, palette, sample):
             src = None if source == "-" else (folder / source)
             if src is not None and not src.exists():
                 raise ArtError(f"{where}: no source {source!r}")
+            card = None
+            if flags.get("card"):
+                card_file, _, card_element = flags["card"].partition("#")
+                if not (folder / card_file).exists() or not card_element:
+                    raise ArtError(f"{where}: card=FILE#ELEMENT, and {card_file!r} must exist")
+                card = (folder / card_file, card_element)
             exports.append(Export(scene, output, src, element, (cx, cy), (width, height), scale, swaps,
                                   "flat" in flags, "blank" in flags or src is None, "mirror" in flags,
-                                  "sheetonly" in flags, "opaque" in flags, where))
+                                  "sheetonly" in flags, "opaque" in flags, card, where))
     return exports
 
 

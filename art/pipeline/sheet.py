@@ -11,7 +11,7 @@ from pathlib import Path
 
 from PIL import Image, ImageDraw
 
-from tables import ArtError, parse_pair, read_rows
+from tables import ArtError, expand, parse_pair, parse_range, read_rows
 
 TILE = 180
 
@@ -45,6 +45,22 @@ def hue_rotate(image, radians):
 
 
 def read_stages(path):
+    """Reads the stages; a header may end in NAME=RANGE to repeat the stage with {NAME} filled in."""
+    stages = []
+    for stage in _read_stage_blocks(path):
+        loops = stage.pop("loops")
+        if not loops:
+            stages.append(stage)
+            continue
+        for _env, fields in expand([stage["name"]] + [l[0] for l in stage["layers"]], loops):
+            copy = dict(stage)
+            copy["name"] = fields[0]
+            copy["layers"] = [(f,) + l[1:] for f, l in zip(fields[1:], stage["layers"])]
+            stages.append(copy)
+    return stages
+
+
+def _read_stage_blocks(path):
     stages, current = [], None
     for number, f in read_rows(path):
         where = f"{path}:{number}"
@@ -52,8 +68,10 @@ def read_stages(path):
             words = " ".join(f).strip("[]").split()
             if len(words) < 3:
                 raise ArtError(f"{where}: [stage NAME WxH [squeeze]]")
+            loops = {w.split("=")[0]: parse_range(w.split("=")[1]) for w in words[3:] if "=" in w}
+            plain = [w for w in words[3:] if "=" not in w]
             current = {"name": words[1], "size": parse_pair(words[2], where, int, "x"),
-                       "squeeze": float(words[3]) if len(words) > 3 else 1.0, "layers": []}
+                       "squeeze": float(plain[0]) if plain else 1.0, "layers": [], "loops": loops}
             stages.append(current)
         elif current is None:
             raise ArtError(f"{where}: a layer before any [stage]")
