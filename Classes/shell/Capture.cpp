@@ -1,0 +1,67 @@
+#include "Classes/shell/Capture.h"
+
+#include "Classes/shell/demoClass.h"
+#include "engine/core/Log.h"
+#include "engine/render/Image.h"
+#include "engine/render/RenderTarget.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
+
+namespace velmora {
+namespace {
+
+// The banner squeeze is for the screen only: the photo is taken at full height.
+class UnsqueezedScene {
+public:
+    UnsqueezedScene() : scene_(Director::get()->runningScene()) {
+        if (scene_ == nullptr) return;
+        scaleY_ = scene_->scaleY();
+        scene_->setScaleY(1.0f);
+    }
+    ~UnsqueezedScene() {
+        if (scene_ != nullptr) scene_->setScaleY(scaleY_);
+    }
+    UnsqueezedScene(const UnsqueezedScene&) = delete;
+    UnsqueezedScene& operator=(const UnsqueezedScene&) = delete;
+
+private:
+    Scene* scene_;
+    float scaleY_ = 1.0f;
+};
+
+Image drawAlone(std::initializer_list<Node*> nodes) {
+    Size window = winSize();
+    RenderTarget* target = RenderTarget::create(static_cast<int>(window.width), static_cast<int>(window.height));
+    if (target == nullptr) return {};
+    UnsqueezedScene unsqueezed;
+    target->beginWithClear({0, 0, 0, 0});
+    for (Node* node : nodes) {
+        if (node != nullptr) target->drawNode(node);
+    }
+    target->end();
+    return target->readImage();
+}
+
+}  // namespace
+
+bool capturePhoto(std::initializer_list<Node*> nodes) {
+    if (Director::get() == nullptr) {
+        logError("cannot take the photo %s without a running game", kPhotoFile);
+        return false;
+    }
+    Image photo = drawAlone(nodes);
+    if (photo.empty()) {
+        logError("cannot draw the photo %s", kPhotoFile);
+        return false;
+    }
+    if (!photo.savePng(kPhotoFile, false)) {
+        logError("cannot write the photo %s; the last one is kept and not handed on", kPhotoFile);
+        return false;
+    }
+    // A scene that shows the photo loads it by name: the cache must not answer with the last one.
+    textures().remove(kPhotoFile);
+    return true;
+}
+
+}  // namespace velmora

@@ -1,0 +1,85 @@
+#include "Classes/shell/Navigation.h"
+
+#include <array>
+#include <vector>
+
+#include "Classes/engine_ext/TransitionRoundFade.h"
+#include "engine/core/Log.h"
+#include "engine/scene/Director.h"
+
+// Each scene's header joins here with its row below, and nowhere else.
+
+namespace velmora::navigation {
+namespace {
+
+struct Route {
+    Destination to;
+    Scene* (*createScene)();
+};
+
+// A scene without a row is not built yet: asking for it logs an error and the running scene stays.
+const std::vector<Route>& routes() {
+    static const std::vector<Route> table = {
+    };
+    return table;
+}
+
+constexpr const char* kDestinationNames[] = {"title", "story", "level board", "spa", "makeup", "nails",
+                                             "dress-up", "photo"};
+
+const char* nameOf(Destination to) { return kDestinationNames[static_cast<int>(to)]; }
+
+constexpr std::array<Destination, 6> kLevels = {Destination::Title,  Destination::Spa,     Destination::Makeup,
+                                                Destination::Nails, Destination::DressUp, Destination::Photo};
+
+}  // namespace
+
+bool changeUnderWay() {
+    Director* director = Director::get();
+    if (director == nullptr) return false;
+    Scene* running = director->runningScene();
+    return director->nextScene() != nullptr || (running != nullptr && running->isTransition());
+}
+
+bool leaveTo(Destination to, Change change) {
+    Director* director = Director::get();
+    if (director == nullptr) return false;
+    if (changeUnderWay()) {
+        logDebug("the scene is already leaving; the way to the %s is ignored", nameOf(to));
+        return false;
+    }
+    const Route* route = nullptr;
+    for (const Route& candidate : routes()) {
+        if (candidate.to == to) route = &candidate;
+    }
+    if (route == nullptr) {
+        logError("there is no %s scene yet; the running scene stays", nameOf(to));
+        return false;
+    }
+    Scene* next = route->createScene();
+    if (next == nullptr) {
+        logError("the %s scene could not be made; the running scene stays", nameOf(to));
+        return false;
+    }
+    if (change == Change::RoundFade) {
+        if (Scene* fade = TransitionRoundFade::create(kRoundFadeSeconds, next)) next = fade;
+    }
+    director->replaceScene(next);
+    return true;
+}
+
+std::optional<Destination> destinationForLevel(int whichLevel) {
+    if (whichLevel < 0 || whichLevel >= static_cast<int>(kLevels.size())) return std::nullopt;
+    return kLevels[static_cast<size_t>(whichLevel)];
+}
+
+bool leaveForLevel(int whichLevel) {
+    std::optional<Destination> to = destinationForLevel(whichLevel);
+    if (!to) {
+        logError("there is no level %d", whichLevel);
+        return false;
+    }
+    return leaveTo(*to);
+}
+
+}  // namespace velmora::navigation

@@ -1,0 +1,36 @@
+#include "Classes/shell/SplashScreen.h"
+
+#include "Classes/shell/Kit.h"
+#include "Classes/shell/Navigation.h"
+#include "Classes/shell/demoClass.h"
+#include "engine/scene/Director.h"
+
+namespace velmora {
+
+Scene* SplashScreen::createScene() {
+    Scene* scene = Scene::create();
+    if (SplashScreen* layer = create()) scene->addChild(layer);
+    return scene;
+}
+
+SplashScreen* SplashScreen::create() {
+    auto* layer = new SplashScreen();
+    if (!layer->init()) {
+        layer->release();
+        return nullptr;
+    }
+    return autoreleased(layer);
+}
+
+bool SplashScreen::init() {
+    if (!Layer::init()) return false;
+    demoClass::QoviPromotion_HideMoreButton();
+    Size window = winSize();
+    splash_ = createSprite(this, "Splash.png", window.width / 2, window.height / 2);
+    scheduleOnce(&SplashScreen::RunMyScene, kShowSeconds);
+    return true;
+}
+
+void SplashScreen::RunMyScene(float) { navigation::leaveTo(Destination::Title, Change::Direct); }
+
+}  // namespace velmora
