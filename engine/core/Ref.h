@@ -3,6 +3,7 @@
 // `autorelease()` hands that count to the pool, which gives it back at the end of the frame. A `Ptr<T>` holds a count;
 // a plain pointer only looks.
 
+#include <cstddef>
 #include <cstdint>
 #include <utility>
 #include <vector>

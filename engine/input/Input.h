@@ -4,6 +4,7 @@
 // the running scene draws; a swallowing listener that claims a touch hides it from those behind. A listener that is
 // off gets nothing, not even the end of a touch it claimed.
 
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -117,10 +118,13 @@ public:
     void dispatchKey(KeyCode code, bool pressed);
 
 private:
-    void collect(std::vector<Listener*>& out);
+    void collect();
+    static void number(Node* n, uint32_t& next);
+    void dispatchOneByOne(Phase phase, Touch* touch, Event& event, bool& swallowed);
     std::vector<Ptr<Listener>> listeners_;
-    std::vector<Listener*> order_;
-    std::vector<Touch*> one_;
+    std::vector<Ptr<Listener>> order_;  // front to back, for the dispatch under way
+    std::vector<Touch*> rest_;
+    int dispatching_ = 0;
     bool enabled_ = true;
     int holds_ = 0;
 };

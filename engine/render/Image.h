@@ -2,6 +2,7 @@
 // An RGBA image in memory, top row first, four bytes a pixel. PNG in and out. Loading premultiplies colour by alpha
 // unless asked not to; a missing, truncated or malformed file gives one error line naming it and an empty image.
 
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 #include <vector>

@@ -34,6 +34,7 @@ private:
     Program() = default;
     unsigned name_ = 0;
     int projection_ = -1;
+    mutable unsigned projectionSerial_ = 0;  // the renderer's projection last sent to this program
     friend class Renderer;
 };
 
@@ -72,6 +73,8 @@ private:
         int kind = 0;
         float values[9] = {};
         Setter setter;
+        mutable const Program* program = nullptr;  // the program `location` was looked up in
+        mutable int location = -1;
     };
     Uniform& slot(std::string_view name);
     std::vector<Uniform> uniforms_;

@@ -39,6 +39,7 @@ private:
     unsigned fbo_ = 0, stencil_ = 0;
     int savedFbo_ = 0;
     int savedViewport_[4] = {};
+    int savedStencil_ = 0;
     Ptr<Sprite> sprite_;
     bool active_ = false;
 };

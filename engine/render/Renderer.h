@@ -3,7 +3,9 @@
 // texture, program, blend mode and stencil state become one draw call. `flush` sends what is pending (a render target
 // and the end of a frame flush for you). Skeleton attachments and particles draw through `drawQuads` too.
 
+#include <cstddef>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Types.h"
@@ -56,17 +58,24 @@ public:
     const Stats& thisFrame() const { return current_; }
     void endFrame();  // flushes and rolls the statistics over
 
-    // Called by clipping nodes around their stencil and content.
-    void beginStencilWrite();
+    // Called by clipping nodes around their stencil and content. While a stencil is written with an alpha threshold
+    // below 1, every quad is drawn through the alpha-test program, which drops texels at or below it.
+    void beginStencilWrite(bool inverted = false, float alphaThreshold = 1.0f);
     void beginStencilTest();
     void endStencil();
+    // Off-screen targets save and restore the stencil nesting of the screen around their own drawing.
+    int saveStencil();
+    void restoreStencil(int depth);
+
+    const Program* standardProgram() const { return standard_; }
+    const Program* alphaTestProgram() const { return alphaTest_; }
 
     // Forget cached GL state (after someone else touched GL directly).
     void invalidateState();
 
 private:
-    void bindState(const Texture*, BlendFunc, const Program*, const ProgramState*);
-    void applyProjection(const Program&);
+    void applyStencilTest();
+    static constexpr size_t kMaxQuads = 4096;  // 16-bit indices
 
     std::vector<Vertex> vertices_;
     std::vector<uint16_t> indices_;
@@ -84,7 +93,13 @@ private:
     int stencilDepth_ = 0;
     Stats last_, current_;
     unsigned white_ = 0;
-    std::vector<std::pair<const Program*, unsigned>> programSerials_;
+    Program* standard_ = nullptr;
+    Program* alphaTest_ = nullptr;
+    const Program* override_ = nullptr;
+    float alphaThreshold_ = 1;
+    int alphaUniform_ = -1;
+    bool inverted_[8] = {};
+    int savedDepth_ = 0;
 };
 
 }  // namespace velmora

@@ -24,8 +24,8 @@ public:
 
     static Texture* createWithImage(const Image& image);  // autoreleased; an empty image gives a 2x2 clear stand-in
 
-    // Creates the GL texture and uploads `data` (rows bottom-to-top as GL reads them, no padding). False when the
-    // format is unknown or GL refuses.
+    // Creates the GL texture and uploads `data` (rows one after another without padding, the first row being the
+    // top of the picture as a sprite shows it). False when the format is unknown or GL refuses.
     virtual bool initWithData(const void* data, PixelFormat format, int pixelsWide, int pixelsHigh, Size contentSize);
     bool initWithImage(const Image& image);
     // Wraps a texture made elsewhere (a render target's colour buffer); the texture deletes it when `owns`.

@@ -83,6 +83,9 @@ public:
     AudioEngine* audio() const { return audio_; }
     void setAudio(AudioEngine* audio) { audio_ = audio; }
 
+    // Whether `draw` ends with a glGetError check (on in debug builds).
+    void setCheckGLErrors(bool on) { checkGL_ = on; }
+
     // Removes every scene (the host's end).
     void end();
 
@@ -100,6 +103,11 @@ private:
     bool paused_ = false;
     bool multiTouch_ = false;
     bool sendCleanupToOld_ = true;
+#ifdef NDEBUG
+    bool checkGL_ = false;
+#else
+    bool checkGL_ = true;
+#endif
 
     std::unique_ptr<Scheduler> scheduler_;
     std::unique_ptr<EventDispatcher> dispatcher_;

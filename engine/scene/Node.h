@@ -4,6 +4,7 @@
 // Opacity (0-255) and colour reach children only when cascading is switched on. A node's actions, timers and
 // listeners run while it is in the running scene and are paused otherwise; moving it to another parent keeps them.
 
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <functional>
@@ -235,7 +236,9 @@ private:
     bool running_ = false;
     bool paused_ = false;
     bool updateScheduled_ = false;
+    uint32_t visitOrder_ = 0;  // place in the last input walk, back to front
     friend class Scheduler;
+    friend class EventDispatcher;
     friend class ActionRunner;
 };
 

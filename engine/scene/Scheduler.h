@@ -45,6 +45,7 @@ public:
     void forget(Node* target);
 
 private:
+    void compactActions();
     struct Timer {
         Node* target;
         TimerKey key;
@@ -54,7 +55,7 @@ private:
         bool useDelay, dead;
     };
     struct Running {
-        Node* target;
+        Node* target;  // holds one count while the entry lives
         Ptr<Action> action;
         bool dead;
     };
