@@ -2,7 +2,6 @@
 
 #include <SDL.h>
 
-#include <cstdarg>
 #include <cstdio>
 #include <optional>
 
@@ -32,14 +31,9 @@ constexpr int kMostFramesPerDraw = 4;
 // While the app is in the background the window only waits for the player.
 constexpr int kBackgroundWaitMs = 100;
 
-void say(const char* format, ...) __attribute__((format(printf, 1, 2)));
-void say(const char* format, ...) {
-    std::va_list args;
-    va_start(args, format);
-    std::fputs("velmora: ", stderr);
-    std::vfprintf(stderr, format, args);
-    std::fputc('\n', stderr);
-    va_end(args);
+// The one line a player sees when the game cannot start.
+void say(const std::string& why) {
+    std::fprintf(stderr, "velmora: %s\n", why.c_str());
 }
 
 std::optional<CommandLine> readCommandLine(int argc, char** argv, int& status) {
@@ -295,23 +289,23 @@ int runDesktop(int argc, char** argv, Game& game) {
     std::optional<std::string> assets = findAssets(line->assets, programDirectory());
     if (!assets) {
         if (!line->assets.empty()) {
-            say("no game assets in %s (it should hold %s)", line->assets.c_str(), kAssetsMarker);
+            say("no game assets in " + line->assets + " (it should hold " + kAssetsMarker + ")");
         } else {
-            say("cannot find the game's assets: no assets folder holding %s next to the program or above it; "
-                "name one with --assets DIR",
-                kAssetsMarker);
+            say(std::string("cannot find the game's assets: no assets folder holding ") + kAssetsMarker +
+                " next to the program or above it; name one with --assets DIR");
         }
         return 1;
     }
     std::string data = line->data.empty() ? dataDirectory() : line->data;
     if (!makeDirectories(data)) {
-        say("cannot make the data folder %s", data.c_str());
+        say("cannot make the data folder " + data);
         return 1;
     }
 
     Window window;
     if (!window.openVideo()) {
-        say("cannot open a window: %s (is a display running, and DISPLAY or WAYLAND_DISPLAY set?)", SDL_GetError());
+        say(std::string("cannot open a window: ") + SDL_GetError() +
+            " (is a display running, and DISPLAY or WAYLAND_DISPLAY set?)");
         return 1;
     }
 
@@ -326,7 +320,7 @@ int runDesktop(int argc, char** argv, Game& game) {
     seedRandom(static_cast<uint32_t>(SDL_GetTicks64() ^ static_cast<uint64_t>(clockSeconds() * 1e6)));
 
     if (!window.open(runner->contextAttributes())) {
-        say("cannot make an OpenGL ES 2.0 window: %s", SDL_GetError());
+        say(std::string("cannot make an OpenGL ES 2.0 window: ") + SDL_GetError());
         return 1;
     }
     if (!runner->start(window.drawable())) {

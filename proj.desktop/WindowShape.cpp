@@ -21,12 +21,8 @@ int widthFor(int height) {
 }  // namespace
 
 PixelSize fitPortrait(PixelSize usable) {
-    int height = static_cast<int>(usable.height * kDisplayShare);
-    int width = widthFor(height);
-    if (width > usable.width * kDisplayShare) {
-        width = static_cast<int>(usable.width * kDisplayShare);
-        height = heightFor(width);
-    }
+    int width = widthFor(static_cast<int>(usable.height * kDisplayShare));
+    width = std::min(width, static_cast<int>(usable.width * kDisplayShare));
     width = std::max(width, kSmallestWidth);
     return {width, heightFor(width)};
 }
