@@ -145,15 +145,52 @@ def normalised(sound, target_lufs, ceiling_db):
 
 # --- files ------------------------------------------------------------------------------------------------------
 
-def encode_mp3(sound, path, quality):
+# A loop is encoded with its own end before it and its own start after it, so that the encoder never sees it begin
+# or stop; the Info tag's delay and padding then tell a gapless decoder to drop exactly those extra frames.
+LOOP_LEAD, LOOP_TRAIL = 2048, 1152
+
+
+def encode_mp3(sound, path, quality, loop=False):
     """Writes the sound as MP3. lame's Info tag records its delay and padding, so a gapless decoder gets back
-    exactly the frames it was given: the music loops rely on that."""
+    exactly the frames it was given."""
+    ch = sound.channels
+    samples = sound.samples
+    if loop:
+        samples = samples[-LOOP_LEAD * ch:] + samples + samples[:LOOP_TRAIL * ch]
     with tempfile.TemporaryDirectory() as tmp:
         wav = os.path.join(tmp, "in.wav")
-        run(["sox", "-R", "-V1", *_raw_args(sound.channels, sound.rate), "-", "-b", "16", wav],
-            input=sound.samples.tobytes())
-        mode = "m" if sound.channels == 1 else "j"
+        run(["sox", "-R", "-V1", *_raw_args(ch, sound.rate), "-", "-b", "16", wav], input=samples.tobytes())
+        mode = "m" if ch == 1 else "j"
         run(["lame", "--quiet", "--noreplaygain", "-m", mode, "-V", str(quality), wav, path])
+    if loop:
+        _widen_gapless_trim(path, LOOP_LEAD, LOOP_TRAIL)
+
+
+def _widen_gapless_trim(path, lead, trail):
+    """Adds frames to the delay and padding that lame's Info tag declares, and reseals the tag's checksum."""
+    with open(path, "rb") as f:
+        data = bytearray(f.read())
+    xing = max(data.find(b"Xing", 0, 64), data.find(b"Info", 0, 64))
+    tag = xing + 120
+    if xing < 0 or data[xing + 7] != 0x0F or data[tag:tag + 4] != b"LAME":
+        raise RuntimeError("%s: no LAME tag where expected" % path)
+    packed = int.from_bytes(data[tag + 21:tag + 24], "big")
+    delay, padding = (packed >> 12) + lead, (packed & 0xFFF) + trail
+    if delay > 0xFFF or padding > 0xFFF:
+        raise RuntimeError("%s: delay %d or padding %d does not fit the tag" % (path, delay, padding))
+    data[tag + 21:tag + 24] = ((delay << 12) | padding).to_bytes(3, "big")
+    data[tag + 34:tag + 36] = _crc16(data[:tag + 34]).to_bytes(2, "big")
+    with open(path, "wb") as f:
+        f.write(data)
+
+
+def _crc16(data):
+    crc = 0
+    for b in data:
+        crc ^= b
+        for _ in range(8):
+            crc = (crc >> 1) ^ 0xA001 if crc & 1 else crc >> 1
+    return crc
 
 
 def decode_mp3(path):

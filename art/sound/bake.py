@@ -13,6 +13,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from audio import Sound, encode_mp3, normalised  # noqa: E402
+from dsp import soften  # noqa: E402
 from effects import EFFECTS  # noqa: E402
 from music import PIECES, render  # noqa: E402
 from voices import LINES, voice_line  # noqa: E402
@@ -44,14 +45,14 @@ def make(name):
     if kind == "music":
         return render(PIECES[name]())
     recipe, _ = EFFECTS[name]
-    return Sound(array.array("f", recipe()), 1)
+    return Sound(array.array("f", soften(recipe())), 1)
 
 
 def bake(job):
     name, out = job
     target, ceiling, quality = LEVELS[group(name)]
     sound = normalised(make(name), target, ceiling)
-    encode_mp3(sound, os.path.join(out, name), quality)
+    encode_mp3(sound, os.path.join(out, name), quality, loop=looping(name))
     return name, sound.seconds
 
 

@@ -118,26 +118,27 @@ def recognise(path):
 
 
 def spectrograms(rows, folder, assets):
-    """Pictures of every effect and of each loop's wrap (its last second, then its first)."""
+    """Pictures of every effect and of each loop's wrap (its last second, then its first), decoded as the game
+    decodes them."""
     os.makedirs(folder, exist_ok=True)
+
+    def picture(inputs, title, png, width):
+        run(["sox", *inputs, "-n", "remix", "-", "spectrogram", "-x", str(width), "-y", "257", "-z", "90", "-t", title,
+             "-o", png])
+
     for row in rows:
         if "error" in row or row["group"] == "voice":
             continue
-        src = os.path.join(assets, row["name"])
-        stem = row["name"][:-4].replace(" ", "_").replace("&", "and")
-        if row["group"] == "effect":
-            run(["sox", src, "-n", "remix", "-", "spectrogram", "-x", "600", "-y", "257", "-z", "90", "-t",
-                 row["name"], "-o", os.path.join(folder, stem + ".png")])
-        if "seam" in row:
-            with tempfile.TemporaryDirectory() as tmp:
-                wav = os.path.join(tmp, "whole.wav")
-                run(["mpg123", "-q", "-w", wav, src])
-                end = os.path.join(tmp, "end.wav")
-                start = os.path.join(tmp, "start.wav")
+        stem = os.path.join(folder, row["name"][:-4].replace(" ", "_").replace("&", "and"))
+        with tempfile.TemporaryDirectory() as tmp:
+            wav, end, start = (os.path.join(tmp, n) for n in ("whole.wav", "end.wav", "start.wav"))
+            run(["mpg123", "-q", "-w", wav, os.path.join(assets, row["name"])])
+            if row["group"] == "effect":
+                picture([wav], row["name"], stem + ".png", 600)
+            if "seam" in row:
                 run(["sox", wav, end, "trim", "-1"])
                 run(["sox", wav, start, "trim", "0", "1"])
-                run(["sox", end, start, "-n", "remix", "-", "spectrogram", "-x", "800", "-y", "257", "-z", "90",
-                     "-t", row["name"] + ": the wrap, at the centre", "-o", os.path.join(folder, stem + "-wrap.png")])
+                picture([end, start], row["name"] + ": the wrap, at the centre", stem + "-wrap.png", 800)
 
 
 def main():

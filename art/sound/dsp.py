@@ -113,6 +113,17 @@ def svf(signal, cutoff, q=0.7, mode="band", passes=1):
     return out
 
 
+def band(signal, centre, q=0.7, passes=1):
+    """Two state-variable band-passes in a row: a band with skirts steep enough that filtered noise keeps no hiss."""
+    return svf(svf(signal, centre, q, passes=passes), centre, q, passes=passes)
+
+
+def soften(signal, cutoff=7000):
+    """The last stage of every effect: a low-pass that takes the edge off anything above the ear's comfort. It runs
+    twice round, so a loop stays seamless; a one-shot ends in silence, so its start is untouched."""
+    return svf(signal, cutoff, 0.7, "low", passes=2)
+
+
 def one_pole(signal, cutoff, mode="low", passes=1):
     """A gentle 6 dB/octave low or high cut; passes=2 as for svf."""
     a = math.exp(-TAU * cutoff / RATE)

@@ -6,8 +6,8 @@ EFFECTS maps each file name to (recipe, loops). A looping recipe returns a buffe
 import math
 import random
 
-from dsp import (RATE, add, bell, blank, envelope, frames, glide, harmonic, noise, note, one_pole, sine, svf, swell,
-                 times)
+from dsp import (RATE, add, band, bell, blank, envelope, frames, glide, harmonic, noise, note, one_pole, sine, svf,
+                 swell, times)
 
 
 def _notes(*names):
@@ -21,7 +21,7 @@ def tap_button():
     n = frames(0.09)
     body = times(sine(glide(760, 660, 0.02, n), n), envelope(n, 0.001, 0.018))
     overtone = times(sine(glide(1750, 1550, 0.02, n), n), envelope(n, 0.0005, 0.007))
-    click = times(svf(noise(n, 11), 2500, 1.0), envelope(n, 0.0003, 0.002))
+    click = times(band(noise(n, 11), 2500, 1.0), envelope(n, 0.0003, 0.002))
     return [b + 0.3 * o + 0.25 * c for b, o, c in zip(body, overtone, click)]
 
 
@@ -44,7 +44,7 @@ def _whoosh(seconds, sweep, seed, q=1.2, rise=0.4):
         pos = t * (len(sweep) - 1)
         k = min(int(pos), len(sweep) - 2)
         path.append(sweep[k] * (sweep[k + 1] / sweep[k]) ** (pos - k))
-    air = svf(noise(n, seed), path, q)
+    air = band(noise(n, seed), path, q)
     return times(air, swell(n, seconds * rise, seconds * (1 - rise)))
 
 
@@ -135,7 +135,7 @@ def camera_click():
     out = blank(0.26)
     for at, f, g in ((0.0, 2600, 1.0), (0.085, 2100, 0.8)):
         n = frames(0.05)
-        click = times(svf(noise(n, int(f)), f, 2.0), envelope(n, 0.0005, 0.006))
+        click = times(band(noise(n, int(f)), f, 1.5), envelope(n, 0.0005, 0.006))
         thump = times(sine(glide(190, 120, 0.03, n), n), envelope(n, 0.001, 0.012))
         add(out, [c + 0.7 * t for c, t in zip(click, thump)], at=at, gain=g)
     return out
@@ -144,7 +144,7 @@ def camera_click():
 def _stroke(seconds, centre, q, seed, rise, fall, strokes=1, depth=0.0):
     """Band-limited noise shaped as one or more strokes: brushes, cotton and cloth."""
     n = frames(seconds)
-    x = svf(noise(n, seed), centre, q)
+    x = band(noise(n, seed), centre, q)
     shape = swell(n, rise, fall)
     if strokes > 1:
         shape = [s * (1 - depth + depth * abs(math.sin(math.pi * strokes * i / n))) for i, s in enumerate(shape)]
@@ -155,7 +155,7 @@ def color_paint():
     """A wet brush laying polish on a nail."""
     n = frames(0.78)
     wobble = [1400 + 250 * math.sin(2 * math.pi * 2.2 * i / RATE) for i in range(n)]
-    brush = times(svf(noise(n, 51), wobble, 0.9), swell(n, 0.12, 0.3))
+    brush = times(band(noise(n, 51), wobble, 0.9), swell(n, 0.12, 0.3))
     body = _stroke(0.78, 500, 0.8, 52, 0.15, 0.3)
     return [a + 0.5 * b for a, b in zip(brush, body)]
 
@@ -199,7 +199,7 @@ def pimple_pop():
     """A bubble's pop, up and gone."""
     n = frames(0.15)
     pop = times(sine(glide(480, 1350, 0.025, n), n), envelope(n, 0.001, 0.025))
-    click = times(svf(noise(n, 95), 1800, 1.0), envelope(n, 0.0003, 0.003))
+    click = times(band(noise(n, 95), 1800, 1.0), envelope(n, 0.0003, 0.003))
     return [p + 0.2 * c for p, c in zip(pop, click)]
 
 
@@ -215,7 +215,7 @@ def soap():
     """Soap lathering on a wet face: a soft squish with foam bubbles popping through it."""
     seconds = 1.5
     n = frames(seconds)
-    squish = svf(noise(n, 101), [700 + 300 * math.sin(2 * math.pi * 3 * i / RATE) for i in range(n)], 1.5)
+    squish = band(noise(n, 101), [700 + 300 * math.sin(2 * math.pi * 3 * i / RATE) for i in range(n)], 1.5)
     out = times(squish, [0.5 * s for s in swell(n, 0.1, 0.4)])
     rng = random.Random(102)
     for _ in range(45):
@@ -233,8 +233,8 @@ def shower_loop():
     seconds = 4.0
     n = frames(seconds)
     rng = random.Random(110)
-    spray = svf(noise(n, 111), 2600, 0.5, passes=2)
-    spray = one_pole(spray, 350, "high", passes=2)
+    spray = svf(svf(noise(n, 111), 2200, 0.6, "low", passes=2), 3000, 0.6, "low", passes=2)
+    spray = svf(spray, 300, 0.7, "high", passes=2)
     # The drift is made of whole cycles of the loop, so it comes round to where it began.
     drift = [1 + 0.12 * math.sin(2 * math.pi * 3 * i / n) + 0.08 * math.sin(2 * math.pi * 7 * i / n + 1.3)
              for i in range(n)]
@@ -252,7 +252,7 @@ def shiner_loop():
     seam."""
     seconds = 3.0
     n = frames(seconds)
-    air = svf(noise(n, 121), 3000, 0.8, passes=2)
+    air = band(noise(n, 121), 3000, 0.8, passes=2)
     breath = [0.07 * (1 + 0.5 * math.sin(2 * math.pi * 2 * i / n)) for i in range(n)]
     out = [a * b for a, b in zip(air, breath)]
     rng = random.Random(122)
@@ -320,7 +320,7 @@ def laugh():
         for i in range(n):
             phase += 2 * math.pi * pitch[i] / RATE
             voiced[i] = sum(w * math.sin(h * phase) for h, w in enumerate(weights, start=1))
-        aspiration = svf(noise(n, 131 + k), 1500, 0.6)
+        aspiration = band(noise(n, 131 + k), 1500, 0.6)
         onset, body = frames(0.045), envelope(n - frames(0.045), 0.02, 0.06, hold=0.05, release=0.03)
         shaped = []
         for i in range(n):

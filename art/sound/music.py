@@ -99,16 +99,16 @@ def main_screen():
                         "C6:1.5 A5:0.5 F5:1 D5:1 | E5:1 G5:1 F5:1 A5:1 | "
                         "D5:0.5 E5:0.5 F5:0.5 A5:0.5 C6:1 A5:1 | G5:1 F5:0.5 D5:0.5 B4:1 G4:1", bar=8, velocity=92)
     # The second half is doubled softly an octave down on vibraphone for a fuller chorus.
-    vibes = piece.track("vibraphone", 11, 1, volume=70, pan=76, reverb=60)
+    vibes = piece.track("vibraphone", 11, 1, volume=105, pan=76, reverb=60)
     for t, b, p, v in [n for n in marimba.notes if n[0] >= 32]:
         vibes.note(t, b, p - 12, v - 25)
-    piano = piece.track("piano", 0, 2, volume=78, pan=70, reverb=40, legato=0.8)
-    comp(piece, piano, chords, [(0.5, 0.5), (1.5, 0.5), (2.5, 0.5), (3.5, 0.5)], low=55, size=3, velocity=52)
-    bass = piece.track("upright bass", 32, 3, volume=108, pan=64, reverb=20, legato=0.85)
+    piano = piece.track("piano", 0, 2, volume=110, pan=70, reverb=40, legato=0.8)
+    comp(piece, piano, chords, [(0.5, 0.5), (1.5, 0.5), (2.5, 0.5), (3.5, 0.5)], low=55, size=3, velocity=68)
+    bass = piece.track("upright bass", 32, 3, volume=86, pan=64, reverb=20, legato=0.85)
     bassline(piece, bass, chords, [(0, 1, 0), (1, 1, 7), (2, 1, 12), (3, 0.5, 7), (3.5, 0.5, 4)], low=36)
-    pizz = piece.track("pizzicato", 45, 4, volume=70, pan=40, reverb=50)
+    pizz = piece.track("pizzicato", 45, 4, volume=105, pan=40, reverb=50)
     arpeggio(piece, pizz, chords, [0, 1, 2, 3, 2, 1, 2, 3], 0.5, low=67, size=4, velocity=48, bars=range(8, 16))
-    kit = piece.track("drums", 0, DRUMS, volume=92, reverb=25)
+    kit = piece.track("drums", 0, DRUMS, volume=127, reverb=25)
     groove = {KICK: "x.......x.......", STICK: "....x.......x...", HAT: "o.o.o.o.o.o.o.o."}
     drums(piece, kit, range(0, 16), groove)
     drums(piece, kit, range(8, 16), {TAMBOURINE: "............o..."})
@@ -122,27 +122,27 @@ def dj_music():
     piece = Piece(tempo=125, beats_per_bar=4, bars=16, seed=11)
     chords = ("D | A | Bm | G | D | A | Bm | G | "
               "D | A | Bm | G A | Em | G | Em | A")
-    lead = piece.track("lead", 80, 0, volume=72, pan=64, reverb=45)
+    lead = piece.track("lead", 80, 0, volume=90, pan=64, reverb=45)
     piece.part(lead, "F#4:0.5 A4:0.5 D5:0.5 A4:0.5 F#5:1 E5:1 | E5:0.5 C#5:0.5 A4:1 r:0.5 A4:0.5 C#5:0.5 E5:0.5 | "
-                     "F#5:1 D5:0.5 B4:0.5 D5:0.5 F#5:0.5 B5:1 | A5:0.5 G5:0.5 F#5:0.5 E5:0.5 D5:1 r:1 | "
+                     "F#5:1 D5:0.5 B4:0.5 D5:0.5 F#5:0.5 B5:1 | B5:0.5 A5:0.5 G5:0.5 E5:0.5 D5:1 r:1 | "
                      "F#4:0.5 A4:0.5 D5:0.5 A4:0.5 F#5:1 A5:1 | G5:0.5 F#5:0.5 E5:1 r:0.5 C#5:0.5 E5:0.5 A5:0.5 | "
                      "F#5:1.5 E5:0.5 D5:1 B4:1 | B4:0.5 D5:0.5 G5:1 E5:0.5 C#5:0.5 A4:1", bar=4, velocity=88)
     piece.part(lead, "G5:2 E5:1 B4:1 | D5:2 B4:1 G4:1 | E5:1 G5:1 B5:1 A5:1 | C#5:1 E5:1 A5:2", bar=12, velocity=70)
     # The hook is doubled by a bell an octave up, quietly, to make it sparkle.
-    bell = piece.track("bells", 14, 1, volume=48, pan=80, reverb=70)
+    bell = piece.track("bells", 14, 1, volume=67, pan=80, reverb=70)
     for t, b, p, v in [n for n in lead.notes if 16 <= n[0] < 48]:
         bell.note(t, b, p + 12, v - 30)
-    stabs = piece.track("stabs", 4, 2, volume=85, pan=48, reverb=40, legato=0.6)
+    stabs = piece.track("stabs", 4, 2, volume=80, pan=48, reverb=40, legato=0.6)
     comp(piece, stabs, chords, [(0, 0.5), (0.75, 0.5), (1.5, 0.5), (2.5, 0.5), (3, 0.5)], low=57, size=3,
          velocity=62)
-    warm = piece.track("pad", 89, 3, volume=62, pan=64, reverb=70)
+    warm = piece.track("pad", 89, 3, volume=79, pan=64, reverb=70)
     pad(piece, warm, chords, low=50, size=4, velocity=48)
-    bass = piece.track("synth bass", 38, 4, volume=100, reverb=10, legato=0.7)
+    bass = piece.track("synth bass", 38, 4, volume=84, reverb=10, legato=0.7)
     bassline(piece, bass, chords, [(k * 0.5, 0.5, 12 * (k % 2)) for k in range(8)], low=38, velocity=82)
-    sparkle = piece.track("kalimba", 108, 5, volume=80, pan=90, reverb=60)
+    sparkle = piece.track("kalimba", 108, 5, volume=113, pan=90, reverb=60)
     arpeggio(piece, sparkle, chords, [0, 1, 2, 3, 4, 3, 2, 1] * 2, 0.25, low=64, size=5, velocity=52,
              bars=range(12, 16))
-    kit = piece.track("drums", 0, DRUMS, volume=90, reverb=20)
+    kit = piece.track("drums", 0, DRUMS, volume=107, reverb=20)
     intro = {KICK: "X...X...X...X...", HAT: "o.x.o.x.o.x.o.x."}
     full = {KICK: "X...X...X...X...", CLAP: "....x.......x...", HAT: "ooxoooxoooxoooxo",
             OPEN_HAT: "..o...o...o...o."}
@@ -158,10 +158,10 @@ def dj_music():
 
 def level_music():
     piece = Piece(tempo=150, beats_per_bar=3, bars=32, seed=23)
-    chords = ("G | G | C | G | Em | Am | D7 | G | "
-              "G | G | C | G | Em | A7 | D | D7 | "
+    chords = ("G | D | C | G | Em | Am | D7 | G | "
+              "G | D | C | G | Em | A7 | D | D7 | "
               "C | D | Bm | Em | Am | D | G | D7 | "
-              "G | G | C | G | Em | Am | Am7 | D7")
+              "G | D | C | G | Em | Am | Am7 | D7")
     theme = ("B4:1 D5:1 G5:1 | F#5:1.5 E5:0.5 D5:1 | E5:1 G5:1 C6:1 | B5:2 G5:1 | "
              "G5:1 F#5:1 E5:1 | A5:1.5 G5:0.5 E5:1")
     flute = piece.track("flute", 73, 0, volume=100, pan=60, reverb=55)
@@ -175,10 +175,10 @@ def level_music():
                bar=16, velocity=80)
     # The flute answers the clarinet's phrases with a held note an octave down.
     piece.part(flute, "r:3 | r:2 A4:1 | r:3 | B4:3 | r:3 | r:2 F#4:1 | r:3 | A4:3", bar=16, velocity=58)
-    celesta = piece.track("celesta", 8, 2, volume=60, pan=90, reverb=65)
+    celesta = piece.track("celesta", 8, 2, volume=83, pan=90, reverb=65)
     for t, b, p, v in [n for n in flute.notes if n[0] >= 72]:
         celesta.note(t, b, p, v - 28)
-    harp = piece.track("harp", 46, 3, volume=88, pan=44, reverb=50)
+    harp = piece.track("harp", 46, 3, volume=115, pan=44, reverb=50)
     waltz_bars = [b for b in range(32) if not 16 <= b < 24]
     for bar, changes in enumerate(progression(chords)):
         name = changes[0][1]
@@ -187,12 +187,12 @@ def level_music():
                 for p in voicing(name, 55, 3):
                     harp.note(bar * 3 + beat, 0.9, p, 50 + piece.rng.randint(-5, 5))
     arpeggio(piece, harp, chords, [0, 1, 2, 3, 4, 2], 0.5, low=55, size=5, velocity=50, bars=range(16, 24))
-    strings = piece.track("strings", 48, 4, volume=62, pan=64, reverb=70)
+    strings = piece.track("strings", 48, 4, volume=92, pan=64, reverb=70)
     pad(piece, strings, " | ".join(chords.split("|")[16:24]), low=52, size=4, velocity=42)
     _shift(strings, 16 * 3)
-    pizz = piece.track("pizzicato bass", 45, 5, volume=105, pan=64, reverb=35)
+    pizz = piece.track("pizzicato bass", 45, 5, volume=90, pan=64, reverb=35)
     bassline(piece, pizz, chords, [(0, 1, 0)], low=36, velocity=88)
-    kit = piece.track("percussion", 0, DRUMS, volume=70, reverb=40)
+    kit = piece.track("percussion", 0, DRUMS, volume=104, reverb=40)
     drums(piece, kit, range(0, 32, 4), {TRIANGLE: "o....."})
     drums(piece, kit, range(16, 24), {SHAKER: "..o.o."})
     return piece
