@@ -50,43 +50,40 @@ def _rename_ids(tree_root, prefix):
 
 
 def inline_parts(doc, base, depth=0, counter=None):
-    """Replaces <use href="other.svg#id"> by a copy of that element (and the other file's defs), recursively."""
+    """Replaces <use href="other.svg#id"> by a copy of that file (hidden) and a local use of the element.
+
+    The whole part file comes along, so the element may itself use other groups of its file; its ids are
+    prefixed, so the same part can be used any number of times.
+    """
     counter = counter if counter is not None else [0]
     if depth > 8:
         raise ArtError(f"{base}: parts include each other too deeply")
+    base = Path(base).resolve()
     for use in list(doc.iter(f"{{{SVG}}}use")):
         ref = _href(use)
         if not ref or "#" not in ref or ref.startswith("#"):
             continue
         file_part, element_id = ref.split("#", 1)
-        part_path = (Path(base).parent / file_part).resolve()
-        part_doc = copy.deepcopy(load(part_path).getroot())
-        found = part_doc.xpath("//*[@id=$i]", i=element_id)
-        if not found:
+        part_path = (base.parent / file_part).resolve()
+        if part_path == base:
+            use.set(f"{{{XLINK}}}href", "#" + element_id)
+            continue
+        part_root = copy.deepcopy(load(part_path).getroot())
+        if not part_root.xpath("//*[@id=$i]", i=element_id):
             raise ArtError(f"{part_path}: no element with id {element_id!r} (used by {base})")
-        # Only what the part itself uses is pulled in, so a file may use its own parts by file name.
-        inline_parts(found[0], part_path, depth + 1, counter)
+        inline_parts(part_root, part_path, depth + 1, counter)
         counter[0] += 1
         prefix = f"p{counter[0]}_"
         holder = etree.Element(f"{{{SVG}}}g")
-        defs = etree.SubElement(holder, f"{{{SVG}}}defs")
-        for d in part_doc.findall(f"{{{SVG}}}defs"):
-            for child in d:
-                defs.append(child)
-        body = found[0]
-        if body.tag == f"{{{SVG}}}symbol":
-            body.tag = f"{{{SVG}}}g"
-        holder.append(body)
+        hidden = etree.SubElement(holder, f"{{{SVG}}}defs")
+        for child in list(part_root):
+            hidden.append(child)
         _rename_ids(holder, prefix)
-        transform = use.get("transform", "")
-        x, y = float(use.get("x", 0)), float(use.get("y", 0))
-        if x or y:
-            transform += f" translate({x},{y})"
-        if transform.strip():
-            holder.set("transform", transform.strip())
-        for attr in ("style", "opacity", "class"):
-            if use.get(attr):
-                holder.set(attr, use.get(attr))
+        local = etree.SubElement(holder, f"{{{SVG}}}use")
+        local.set(f"{{{XLINK}}}href", "#" + prefix + element_id)
+        for attr in ("transform", "x", "y", "style", "opacity", "class"):
+            if use.get(attr) is not None:
+                local.set(attr, use.get(attr))
         use.getparent().replace(use, holder)
 
 
