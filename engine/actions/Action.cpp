@@ -24,12 +24,12 @@ float IntervalAction::step(float dt) {
     elapsed_ += dt;
     if (elapsed_ >= duration_) {
         // The last update is exactly 1, so the action lands on its target whatever the frame's length.
-        float left = elapsed_ - duration_;
+        auto left = static_cast<float>(elapsed_ - duration_);
         done_ = true;
         update(1.0f);
         return left;
     }
-    update(elapsed_ / duration_);
+    update(static_cast<float>(elapsed_ / duration_));
     return 0;
 }
 

@@ -44,7 +44,7 @@ class IntervalAction : public Action {
 public:
     bool initWithDuration(float seconds);
     float duration() const override { return duration_; }
-    float elapsed() const { return elapsed_; }
+    float elapsed() const { return static_cast<float>(elapsed_); }
     void start(Node* target) override;
     float step(float dt) override;
     bool done() const override { return done_; }
@@ -57,7 +57,7 @@ protected:
 
 private:
     float duration_ = 0;
-    float elapsed_ = 0;
+    double elapsed_ = 0;  // double, so sixty frames of 1/60 s make a whole second
     bool done_ = false;
 };
 

@@ -50,7 +50,8 @@ private:
         Node* target;
         TimerKey key;
         std::function<void(float)> fn;
-        float interval, delay, elapsed;
+        float interval, delay;
+        double elapsed;
         unsigned repeats, done;
         bool useDelay, dead;
     };
