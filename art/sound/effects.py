@@ -305,31 +305,34 @@ def _formant_gain(f):
 
 def laugh():
     """A young man's warm "ha-ha-ha-ha", sung by a vocal model: a breathy onset for each "h", then an "ah" of
-    harmonics shaped by the vowel's formants, each syllable a little lower and softer than the one before."""
-    out = blank(1.25)
+    harmonics shaped by the vowel's formants. Each syllable falls in pitch and fades, the laugh as a whole runs
+    downhill, and a little jitter keeps the voice from sounding like a machine's."""
+    out = blank(1.3)
     rng = random.Random(130)
-    for k in range(5):
-        at = 0.04 + 0.2 * k
-        n = frames(0.17)
-        f0 = 190 - 9 * k + rng.uniform(-3, 3)
-        pitch = glide(f0 * 1.06, f0 * 0.9, 0.15, n)
+    at = 0.03
+    for k, (gap, voiced_s) in enumerate(((0.19, 0.12), (0.18, 0.11), (0.2, 0.11), (0.22, 0.12), (0.0, 0.2))):
+        onset = frames(0.04)
+        n = onset + frames(voiced_s)
+        f0 = 205 - 11 * k + rng.uniform(-4, 4)
+        pitch = glide(f0 * 1.08, f0 * 0.86, voiced_s + 0.04, n)
+        wobble = one_pole(noise(n, 140 + k), 30)
         phase = 0.0
         voiced = [0.0] * n
-        harmonics = int(4500 / f0)
-        weights = [_formant_gain(h * f0) / h ** 0.7 for h in range(1, harmonics + 1)]
+        harmonics = int(5500 / f0)
+        weights = [_formant_gain(h * f0) / h for h in range(1, harmonics + 1)]
         for i in range(n):
-            phase += 2 * math.pi * pitch[i] / RATE
+            phase += 2 * math.pi * pitch[i] * (1 + 0.3 * wobble[i]) / RATE
             voiced[i] = sum(w * math.sin(h * phase) for h, w in enumerate(weights, start=1))
-        aspiration = band(noise(n, 131 + k), 1500, 0.6)
-        onset, body = frames(0.045), envelope(n - frames(0.045), 0.02, 0.06, hold=0.05, release=0.03)
+        aspiration = band(noise(n, 131 + k), 1400, 0.6)
+        body = envelope(n - onset, 0.015, voiced_s * 0.45, hold=voiced_s * 0.25, release=0.03)
         shaped = []
         for i in range(n):
             if i < onset:
-                shaped.append(0.5 * aspiration[i] * math.sin(math.pi * i / onset))
+                shaped.append(0.6 * aspiration[i] * math.sin(math.pi * i / onset))
             else:
-                g = body[i - onset]
-                shaped.append(g * (voiced[i] + 0.15 * aspiration[i]))
-        add(out, shaped, at=at, gain=0.85 ** k)
+                shaped.append(body[i - onset] * (voiced[i] + 0.25 * aspiration[i]))
+        add(out, shaped, at=at, gain=0.88 ** k)
+        at += gap
     return out
 
 
