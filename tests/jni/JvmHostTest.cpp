@@ -1,0 +1,115 @@
+// The game library as the app's Java side meets it: loaded by a real JVM under -Xcheck:jni, started on an
+// off-screen surface, played from the splash on, and handed touches, keys, the app's pause and the four call-backs.
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <set>
+#include <sstream>
+#include <string>
+
+namespace {
+
+struct Outcome {
+    int status = -1;
+    std::string output;
+};
+
+Outcome run(const std::string& command) {
+    Outcome result;
+    FILE* pipe = popen((command + " 2>&1").c_str(), "r");
+    if (pipe == nullptr) return result;
+    std::array<char, 4096> buffer{};
+    size_t got = 0;
+    while ((got = fread(buffer.data(), 1, buffer.size(), pipe)) > 0) result.output.append(buffer.data(), got);
+    result.status = pclose(pipe);
+    return result;
+}
+
+std::string quoted(const std::string& text) { return "'" + text + "'"; }
+
+Outcome playOnHost(const std::string& host, const std::string& extraOptions = {}) {
+    std::filesystem::path library(VELMORA_JNI_LIBRARY);
+    std::string command = quoted(VELMORA_JAVA) + " -Xcheck:jni " + extraOptions +
+                          " -Dtracking.id=" + quoted(VELMORA_EXPECTED_TRACKING_ID) +
+                          " -Djava.library.path=" + quoted(library.parent_path().string()) +
+                          " -cp " + quoted(std::string(VELMORA_JAVA_HOSTS) + "/" + host) + " check.HostCheck " +
+                          quoted(VELMORA_SOURCE_DIR "/assets") + " " + (host == "full" ? "full" : "lacking");
+    return run(command);
+}
+
+// What -Xcheck:jni and the VM say when native code misuses JNI: a pending exception, a leaked local reference, an
+// exception that escaped to the host.
+void expectCleanJni(const Outcome& r) {
+    for (const char* complaint : {"WARNING", "FATAL ERROR", "Exception in thread", "exceeds capacity"}) {
+        EXPECT_EQ(r.output.find(complaint), std::string::npos) << complaint << " in:\n" << r.output;
+    }
+}
+
+size_t at(const Outcome& r, const std::string& line) { return r.output.find(line); }
+
+TEST(JvmHost, FullHostGetsTheStartUpCallsAndTheSplashLeavesForTheTitle) {
+    Outcome r = playOnHost("full");
+    EXPECT_EQ(r.status, 0) << r.output;
+    EXPECT_NE(at(r, "host check passed"), std::string::npos) << r.output;
+    expectCleanJni(r);
+    // The banner that came before the surface found no scene; the one from another thread squeezed the splash.
+    EXPECT_NE(at(r, "50 View Scale"), std::string::npos) << r.output;
+    ASSERT_NE(at(r, "Scale : 0.900000"), std::string::npos) << r.output;
+    EXPECT_LT(at(r, "Scale : 0.900000"), at(r, "89 View Scale"));
+    EXPECT_EQ(r.output.find("Scale : 0.510000"), std::string::npos) << r.output;
+    EXPECT_NE(at(r, "Sharing Done"), std::string::npos);
+    // After its second the splash asks for the title, which shows once its scene is in the game.
+    bool titleShown = at(r, "host call: sendScreen Velmora : MainScreen") != std::string::npos;
+    bool titleMissing = at(r, "there is no title scene yet") != std::string::npos;
+    EXPECT_TRUE(titleShown || titleMissing) << r.output;
+}
+
+TEST(JvmHost, HostMethodsThatThrowLeaveTheGameGoing) {
+    Outcome r = playOnHost("full", "-Dhost.throws=true");
+    EXPECT_EQ(r.status, 0) << r.output;
+    EXPECT_NE(at(r, "host check passed"), std::string::npos) << r.output;
+    EXPECT_NE(at(r, "the host threw while hideMore"), std::string::npos) << r.output;
+    expectCleanJni(r);
+}
+
+class LackingHost : public testing::TestWithParam<const char*> {};
+
+TEST_P(LackingHost, SkipsWhatIsMissingAndGoesOn) {
+    Outcome r = playOnHost(GetParam());
+    EXPECT_EQ(r.status, 0) << r.output;
+    EXPECT_NE(at(r, "host check passed"), std::string::npos) << r.output;
+    EXPECT_NE(at(r, "Failed to find static method of setTrackerWithTrackingId"), std::string::npos) << r.output;
+    EXPECT_NE(at(r, "89 View Scale"), std::string::npos) << r.output;
+    expectCleanJni(r);
+}
+
+// "hollow": the host classes exist without their methods; "bare": only the bridge's natives and the surface.
+INSTANTIATE_TEST_SUITE_P(JvmHost, LackingHost, testing::Values("hollow", "bare"));
+
+TEST(JniLibrary, ExportsTheBridgeAndNothingElseAndNeedsNoWindowLibrary) {
+    Outcome symbols = run("nm -D --defined-only " + quoted(VELMORA_JNI_LIBRARY));
+    ASSERT_EQ(symbols.status, 0) << symbols.output;
+    std::set<std::string> exported;
+    std::istringstream lines(symbols.output);
+    std::string address, kind, name;
+    while (lines >> address >> kind >> name) exported.insert(name);
+    std::set<std::string> expected = {
+        "JNI_OnLoad",
+        "Java_com_Ostrivel_trelvik_jni_AndroidJNI_ScaleMyView",
+        "Java_com_Ostrivel_trelvik_jni_AndroidJNI_isAdColonyAdAvailable",
+        "Java_com_Ostrivel_trelvik_jni_AndroidJNI_AdColonyVideoShown",
+        "Java_com_Ostrivel_trelvik_jni_AndroidJNI_saveShareCallback",
+        "Java_org_trelvik_lib_TrelvikGoogleAnalytics_setTrackerWithTrackingIdJni",
+        "Java_org_trelvik_lib_TrelvikGoogleAnalytics_sendScreenJni",
+    };
+    EXPECT_EQ(exported, expected);
+
+    Outcome needed = run("objdump -p " + quoted(VELMORA_JNI_LIBRARY));
+    EXPECT_NE(needed.output.find("NEEDED"), std::string::npos) << needed.output;
+    EXPECT_EQ(needed.output.find("SDL"), std::string::npos) << needed.output;
+}
+
+}  // namespace

@@ -1,0 +1,3 @@
+package org.trelvik.cpp;
+
+public final class AppActivity {}

@@ -1,0 +1,3 @@
+package org.trelvik.lib;
+
+public final class TrelvikActivity {}
