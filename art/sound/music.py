@@ -75,6 +75,13 @@ def drums(piece, track, bars, grid):
                                HIT[c] + piece.rng.randint(-6, 6))
 
 
+def double(source, target, start, end, transpose, softer):
+    """Copies a track's notes between two beats onto another instrument, shifted and played more softly."""
+    for at, beats, p, v in source.notes:
+        if start <= at < end:
+            target.note(at, beats, p + transpose, v - softer)
+
+
 def _chord_at(changes, fraction):
     name = changes[0][1]
     for at, n in changes:
@@ -100,8 +107,7 @@ def main_screen():
                         "D5:0.5 E5:0.5 F5:0.5 A5:0.5 C6:1 A5:1 | G5:1 F5:0.5 D5:0.5 B4:1 G4:1", bar=8, velocity=92)
     # The second half is doubled softly an octave down on vibraphone for a fuller chorus.
     vibes = piece.track("vibraphone", 11, 1, volume=105, pan=76, reverb=60)
-    for t, b, p, v in [n for n in marimba.notes if n[0] >= 32]:
-        vibes.note(t, b, p - 12, v - 25)
+    double(marimba, vibes, 32, piece.beats, -12, 25)
     piano = piece.track("piano", 0, 2, volume=110, pan=70, reverb=40, legato=0.8)
     comp(piece, piano, chords, [(0.5, 0.5), (1.5, 0.5), (2.5, 0.5), (3.5, 0.5)], low=55, size=3, velocity=68)
     bass = piece.track("upright bass", 32, 3, volume=86, pan=64, reverb=20, legato=0.85)
@@ -130,8 +136,7 @@ def dj_music():
     piece.part(lead, "G5:2 E5:1 B4:1 | D5:2 B4:1 G4:1 | E5:1 G5:1 B5:1 A5:1 | C#5:1 E5:1 A5:2", bar=12, velocity=70)
     # The hook is doubled by a bell an octave up, quietly, to make it sparkle.
     bell = piece.track("bells", 14, 1, volume=67, pan=80, reverb=70)
-    for t, b, p, v in [n for n in lead.notes if 16 <= n[0] < 48]:
-        bell.note(t, b, p + 12, v - 30)
+    double(lead, bell, 16, 48, 12, 30)
     stabs = piece.track("stabs", 4, 2, volume=80, pan=48, reverb=40, legato=0.6)
     comp(piece, stabs, chords, [(0, 0.5), (0.75, 0.5), (1.5, 0.5), (2.5, 0.5), (3, 0.5)], low=57, size=3,
          velocity=62)
@@ -176,8 +181,7 @@ def level_music():
     # The flute answers the clarinet's phrases with a held note an octave down.
     piece.part(flute, "r:3 | r:2 A4:1 | r:3 | B4:3 | r:3 | r:2 F#4:1 | r:3 | A4:3", bar=16, velocity=58)
     celesta = piece.track("celesta", 8, 2, volume=83, pan=90, reverb=65)
-    for t, b, p, v in [n for n in flute.notes if n[0] >= 72]:
-        celesta.note(t, b, p, v - 28)
+    double(flute, celesta, 72, piece.beats, 0, 28)
     harp = piece.track("harp", 46, 3, volume=115, pan=44, reverb=50)
     waltz_bars = [b for b in range(32) if not 16 <= b < 24]
     for bar, changes in enumerate(progression(chords)):
