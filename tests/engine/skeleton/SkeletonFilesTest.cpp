@@ -30,6 +30,7 @@ protected:
     }
     void TearDown() override {
         velmora::setLogSink(oldSink);
+        velmora::setFiles(nullptr);
         std::filesystem::remove_all(dir);
     }
     void write(const std::string& name, const std::string& text) { std::ofstream(dir + "/" + name) << text; }
