@@ -134,8 +134,8 @@ def dj_music():
                      "F#4:0.5 A4:0.5 D5:0.5 A4:0.5 F#5:1 A5:1 | G5:0.5 F#5:0.5 E5:1 r:0.5 C#5:0.5 E5:0.5 A5:0.5 | "
                      "F#5:1.5 E5:0.5 D5:1 B4:1 | B4:0.5 D5:0.5 G5:1 E5:0.5 C#5:0.5 A4:1", bar=4, velocity=88)
     piece.part(lead, "G5:2 E5:1 B4:1 | D5:2 B4:1 G4:1 | E5:1 G5:1 B5:1 A5:1 | C#5:1 E5:1 A5:2", bar=12, velocity=70)
-    # The hook is doubled by a bell an octave up, quietly, to make it sparkle.
-    bell = piece.track("bells", 14, 1, volume=67, pan=80, reverb=70)
+    # The hook is doubled by a music box an octave up, quietly, to make it sparkle.
+    bell = piece.track("music box", 10, 1, volume=81, pan=80, reverb=70)
     double(lead, bell, 16, 48, 12, 30)
     stabs = piece.track("stabs", 4, 2, volume=80, pan=48, reverb=40, legato=0.6)
     comp(piece, stabs, chords, [(0, 0.5), (0.75, 0.5), (1.5, 0.5), (2.5, 0.5), (3, 0.5)], low=57, size=3,
