@@ -71,12 +71,28 @@ public:
         if (video_) SDL_Quit();
     }
 
-    bool openVideo() {
+    // A window on a real display: SDL would otherwise settle for its invisible offscreen driver and the player
+    // would see nothing at all. Naming a driver in SDL_VIDEODRIVER is the way to ask for one on purpose.
+    bool openVideo(std::string& whyNot) {
+        bool chosen = !processEnvironment("SDL_VIDEODRIVER").empty();
+        if (!chosen && processEnvironment("DISPLAY").empty() && processEnvironment("WAYLAND_DISPLAY").empty()) {
+            whyNot = "there is no display (neither DISPLAY nor WAYLAND_DISPLAY is set)";
+            return false;
+        }
         SDL_SetHint(SDL_HINT_MOUSE_AUTO_CAPTURE, "1");
         SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
         SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
         video_ = SDL_Init(SDL_INIT_VIDEO) == 0;
-        return video_;
+        if (!video_) {
+            whyNot = SDL_GetError();
+            return false;
+        }
+        std::string driver = SDL_GetCurrentVideoDriver();
+        if (!chosen && (driver == "offscreen" || driver == "dummy")) {
+            whyNot = "no display would take a window";
+            return false;
+        }
+        return true;
     }
 
     bool open(const GLContextAttrs& attrs) {
@@ -303,9 +319,9 @@ int runDesktop(int argc, char** argv, Game& game) {
     }
 
     Window window;
-    if (!window.openVideo()) {
-        say(std::string("cannot open a window: ") + SDL_GetError() +
-            " (is a display running, and DISPLAY or WAYLAND_DISPLAY set?)");
+    std::string whyNoWindow;
+    if (!window.openVideo(whyNoWindow)) {
+        say("cannot open a window: " + whyNoWindow);
         return 1;
     }
 

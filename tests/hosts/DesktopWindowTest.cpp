@@ -117,7 +117,7 @@ protected:
 
     void mouseTo(float x, float y) {
         auto p = at(x, y);
-        xdo({"mousemove", "--sync", "--window", window_, p[0], p[1]});
+        xdo({"mousemove", "--window", window_, p[0], p[1]});
     }
 
     static inline ScratchDir* serverDir_ = nullptr;
@@ -191,7 +191,7 @@ TEST_F(DesktopWindow, AButtonReleasedOutsideTheWindowStillEndsTheTouch) {
     xdo({"mousedown", "1"});
     Geometry g = geometry();
     ASSERT_GT(g.x, 20) << "the window is centred, so its left is free";
-    xdo({"mousemove", "--sync", "5", "5"});
+    xdo({"mousemove", "5", "5"});
     xdo({"mouseup", "1"});
     EXPECT_TRUE(game_->awaitErr("probe ended 0")) << game_->err();
 }

@@ -36,6 +36,7 @@ protected:
 TEST_F(ReplayTool, TracesHostCallsInputAndMarksOnSimulatedTime) {
     Ran ran = replay(
         "# the probe hears a tap, a banner and the trip to the background\n"
+        "wait 0.5\n"
         "mark start\n"
         "tap 384 512\n"
         "wait 1\n"
@@ -49,19 +50,19 @@ TEST_F(ReplayTool, TracesHostCallsInputAndMarksOnSimulatedTime) {
         "0.000 host multitouchon",
         "0.000 host getCurrentLanguage en",
         "0.000 host sendScreen Velmora : Probe",
-        "0.000 mark start",
-        "0.000 log probe began 0 384 512",
-        "0.017 log probe ended 0 384 512",
-        "1.033 log probe banner 89",
-        "1.050 log probe background",
-        "1.067 mark end",
+        "0.500 mark start",
+        "0.500 log probe began 0 384 512",
+        "0.517 log probe ended 0 384 512",
+        "1.533 log probe banner 89",
+        "1.550 log probe background",
+        "1.567 mark end",
     };
     for (const char* line : lines) EXPECT_TRUE(has(ran.out, line)) << line << "\n--- trace:\n" << ran.out;
     EXPECT_EQ(ran.out.find("error"), std::string::npos) << ran.out;
 }
 
 TEST_F(ReplayTool, TheSameScriptAndSeedGiveTheSameTrace) {
-    const char* script = "down 100 100\nglide 600 900 30\nup\nwait 0.5\nback\n";
+    const char* script = "wait 0.1\ndown 100 100\nglide 600 900 30\nup\nwait 0.5\nback\n";
     Ran first = replay(script, {"--seed", "7"});
     Ran second = replay(script, {"--seed", "7"});
     EXPECT_EQ(first.out, second.out);
@@ -70,14 +71,14 @@ TEST_F(ReplayTool, TheSameScriptAndSeedGiveTheSameTrace) {
 
 TEST_F(ReplayTool, AnErrorInTheTraceGivesStatusOne) {
     // The probe's back key asks for a missing picture, its return from the background for a missing sound.
-    Ran back = replay("back\n");
+    Ran back = replay("wait 0.1\nback\n");
     EXPECT_EQ(back.status, 1);
     EXPECT_NE(back.out.find(" error "), std::string::npos) << back.out;
     EXPECT_NE(back.out.find("Missing.png"), std::string::npos) << back.out;
 
-    Ran sound = replay("pause\nresume\n");
+    Ran sound = replay("wait 0.1\npause\nresume\n");
     EXPECT_EQ(sound.status, 1);
-    EXPECT_TRUE(has(sound.out, "0.017 sound Welcome back.mp3")) << sound.out;
+    EXPECT_TRUE(has(sound.out, "0.117 sound Welcome back.mp3")) << sound.out;
 }
 
 TEST_F(ReplayTool, ABadScriptRunsNothingAndNamesItsLine) {
@@ -111,7 +112,7 @@ TEST_F(ReplayTool, ReadsTheScriptFromStandardInput) {
 TEST_F(ReplayTool, AShotIsTheFrameAtTheSurfaceSizeTopRowFirst) {
     // The probe draws pink with a blue square where the last finger was: here near the top left.
     std::string file = (dir_ / "shots/probe.png").string();
-    Ran ran = replay("tap 96 896\nshot " + file + "\n", {"--window", "300x500"});
+    Ran ran = replay("wait 0.1\ntap 96 896\nshot " + file + "\n", {"--window", "300x500"});
     ASSERT_EQ(ran.status, 0) << ran.out << ran.err;
     velmora::Image shot = velmora::Image::load(file, velmora::Premultiply::No);
     ASSERT_EQ(shot.width(), 300);
