@@ -4,6 +4,7 @@ Layout of a .rig file (fields split like a shell, '#' starts a comment):
 
     source john.svg                    the default drawing for the slots below
     scale 1                            optional: multiplies every picture and position
+    origin X,Y                         optional: the drawing's point that becomes the skeleton's origin
 
     [bones]
     NAME  PARENT|-  X,Y                the pivot, in the drawing's scene coordinates (y up)
@@ -53,7 +54,7 @@ def _curve(text, where):
 
 
 def parse(path):
-    rig = {"source": None, "scale": 1.0, "bones": [], "slots": [], "extra": [], "animations": {}, "blink": None}
+    rig = {"source": None, "scale": 1.0, "origin": (0.0, 0.0), "bones": [], "slots": [], "extra": [], "animations": {}, "blink": None}
     section = None
     for number, f in read_rows(path):
         where = f"{path}:{number}"
@@ -73,6 +74,8 @@ def parse(path):
                 rig["source"] = path.parent / f[1]
             elif f[0] == "scale" and len(f) == 2:
                 rig["scale"] = float(f[1])
+            elif f[0] == "origin" and len(f) == 2:
+                rig["origin"] = parse_pair(f[1], where)
             elif f[0] == "blink" and len(f) == 4:
                 rig["blink"] = tuple(f[1:])
             else:
@@ -177,7 +180,7 @@ def bake(path, out, jobs=4):
     def local(b_name):
         _n, parent, pivot, _w = bones[b_name]
         if parent is None:
-            return pivot[0] * s, pivot[1] * s
+            return (pivot[0] - rig["origin"][0]) * s, (pivot[1] - rig["origin"][1]) * s
         pp = bones[parent][2]
         return (pivot[0] - pp[0]) * s, (pivot[1] - pp[1]) * s
 
