@@ -18,10 +18,6 @@ class Sound:
         self.channels = channels
         self.rate = rate
 
-    @classmethod
-    def silence(cls, seconds, channels=1):
-        return cls(array.array("f", bytes(4 * channels * round(seconds * RATE))), channels)
-
     @property
     def frames(self):
         return len(self.samples) // self.channels
@@ -74,16 +70,6 @@ def load(path, channels=1):
     """Reads any file sox understands, converted to RATE and the channel count asked for."""
     out = run(["sox", "-R", "-V1", path, *_raw_args(channels, RATE), "-"]).stdout
     return Sound(array.array("f", out), channels)
-
-
-def mix(sounds, channels=1):
-    """Adds sounds that start together; the result is as long as the longest."""
-    n = max(s.frames for s in sounds) * channels
-    out = array.array("f", bytes(4 * n))
-    for s in sounds:
-        for i, v in enumerate(s.samples):
-            out[i] += v
-    return Sound(out, channels)
 
 
 # --- loudness (ITU-R BS.1770 K-weighting, 400 ms gated blocks) -------------------------------------------------
