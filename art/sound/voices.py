@@ -51,7 +51,7 @@ LINES = {
     "select a nice eye lense.mp3": ("Select some nice eye lenses.", None),
     "pick a nice shape of eye brows.mp3": ("Pick a nice shape of eyebrows.", None),
     "select a beautiful eye liner.mp3": ("Select a beautiful eyeliner.", None),
-    "choose an awesome eye shadow.mp3": ("Choose an awesome eyeshadow.", None),
+    "choose an awesome eye shadow.mp3": ("Let's choose an awesome eyeshadow!", None),
     "choose your favourite eye lashes.mp3": ("Let's choose your favorite eyelashes!", None),
     "choose your favourite blusher.mp3": ("You can choose your favorite blusher.", None),
     "choose an amazing shade of lipstick.mp3": ("Let's choose an amazing shade of lipstick!", None),
