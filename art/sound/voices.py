@@ -101,7 +101,7 @@ def _speak(text, speed):
         return load(wav)
 
 
-def _trimmed(sound, floor_db=-42.0, before=0.03, after=0.08):
+def _trimmed(sound, floor_db=-58.0, before=0.03, after=0.06):
     """Cuts the leading and trailing silence, keeping a breath of margin so that soft consonants survive."""
     win = int(0.01 * RATE)
     x = sound.samples
