@@ -1,6 +1,7 @@
 #include "Classes/shell/Navigation.h"
 
 #include <array>
+#include <iterator>
 #include <vector>
 
 #include "Classes/engine_ext/TransitionRoundFade.h"
@@ -27,6 +28,9 @@ const std::vector<Route>& routes() {
 constexpr const char* kDestinationNames[] = {"title", "story", "level board", "spa", "makeup", "nails",
                                              "dress-up", "photo"};
 
+constexpr size_t kDestinationCount = std::size(kDestinationNames);
+std::array<Scene* (*)(), kDestinationCount> overrides{};
+
 const char* nameOf(Destination to) { return kDestinationNames[static_cast<int>(to)]; }
 
 constexpr std::array<Destination, 6> kLevels = {Destination::Title,  Destination::Spa,     Destination::Makeup,
@@ -48,15 +52,15 @@ bool leaveTo(Destination to, Change change) {
         logDebug("the scene is already leaving; the way to the %s is ignored", nameOf(to));
         return false;
     }
-    const Route* route = nullptr;
+    Scene* (*createScene)() = overrides[static_cast<size_t>(to)];
     for (const Route& candidate : routes()) {
-        if (candidate.to == to) route = &candidate;
+        if (candidate.to == to && createScene == nullptr) createScene = candidate.createScene;
     }
-    if (route == nullptr) {
+    if (createScene == nullptr) {
         logError("there is no %s scene yet; the running scene stays", nameOf(to));
         return false;
     }
-    Scene* next = route->createScene();
+    Scene* next = createScene();
     if (next == nullptr) {
         logError("the %s scene could not be made; the running scene stays", nameOf(to));
         return false;
@@ -67,6 +71,8 @@ bool leaveTo(Destination to, Change change) {
     director->replaceScene(next);
     return true;
 }
+
+void overrideScene(Destination to, Scene* (*createScene)()) { overrides[static_cast<size_t>(to)] = createScene; }
 
 std::optional<Destination> destinationForLevel(int whichLevel) {
     if (whichLevel < 0 || whichLevel >= static_cast<int>(kLevels.size())) return std::nullopt;

@@ -7,6 +7,8 @@
 
 namespace velmora {
 
+class Scene;
+
 enum class Destination { Title, Story, Board, Spa, Makeup, Nails, DressUp, Photo };
 
 // Every change after the splash is a 1 s round fade; the splash goes to the title at once.
@@ -26,6 +28,10 @@ bool leaveForLevel(int whichLevel);
 
 // From the request until the incoming scene runs alone.
 bool changeUnderWay();
+
+// Makes `to` lead to `createScene` in place of its row (null: back to the row), for tests of a scene or of the way
+// between scenes.
+void overrideScene(Destination to, Scene* (*createScene)());
 
 }  // namespace navigation
 }  // namespace velmora
