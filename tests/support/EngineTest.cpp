@@ -29,12 +29,13 @@ Rgba pixel(const Image& image, int x, int y) {
 }
 
 GlContext& sharedContext(int width, int height) {
-    static std::unique_ptr<GlContext> context;
+    // Kept for the whole program and never torn down: unloading the GL driver at exit would leave the leak checker
+    // with allocations it can no longer trace to the driver.
+    static GlContext* context = nullptr;
     if (!context || context->width() < width || context->height() < height) {
         int w = context ? std::max(context->width(), width) : std::max(width, 1024);
         int h = context ? std::max(context->height(), height) : std::max(height, 1024);
-        context.reset();
-        context = std::make_unique<GlContext>(w, h);
+        context = new GlContext(w, h);
     }
     context->makeCurrent();
     return *context;

@@ -30,7 +30,7 @@ public:
 class Scenes : public test::EngineTest {};
 
 TEST_F(Scenes, AnIncomingScenesTimersStartWithTheFadeThatBringsItIn) {
-    Scene* first = runScene();
+    Ptr<Scene> first = runScene();
     Ptr<Scene> next = Scene::create();  // held: it waits across frames before it is used
     Node* n = Node::create();
     next->addChild(n);
@@ -94,10 +94,10 @@ TEST_F(Scenes, TheSceneHookSeesEveryReplacementOnceAfterTheEnginesWork) {
 
 TEST_F(Scenes, ReplacingTwiceInAFrameRunsTheLastAndCleansUpTheOld) {
     Scene* first = runScene();
-    Node* n = Node::create();
+    Ptr<Node> n = Node::create();  // held, to look at it after its scene is gone
     first->addChild(n);
     n->run(repeatForever(rotateBy(1, 90)));
-    Scene* a = Scene::create();
+    Ptr<Scene> a = Scene::create();
     Scene* b = Scene::create();
     director().replaceScene(a);
     director().replaceScene(b);
