@@ -11,6 +11,11 @@ using namespace probe;
 
 namespace {
 
+std::string asanOptions() {
+    const char* given = std::getenv("ASAN_OPTIONS");
+    return given != nullptr ? given : "";
+}
+
 struct Geometry {
     int x = 0, y = 0, width = 0, height = 0;
 };
@@ -66,6 +71,9 @@ protected:
                                 {"LANG", "de_DE.UTF-8"},
                                 {"OPENED", (dir_ / "opened").string()},
                                 {"ALSOFT_DRIVERS", "null"},
+                                // Under the sanitizers: SDL unloads the GL driver as it closes, and what the driver
+                                // leaves behind can no longer be told apart, so leaks are checked in the replay only.
+                                {"ASAN_OPTIONS", asanOptions() + ":detect_leaks=0"},
                                 {"PATH", (dir_ / "bin").string() + ":" + std::getenv("PATH")}});
         game_ = std::make_unique<Program>(
             std::vector<std::string>{VELMORA_DESKTOP_PROBE, "--verbose", "--assets", (dir_ / "assets").string(),

@@ -93,7 +93,8 @@ OffscreenGl::~OffscreenGl() {
     eglMakeCurrent(display_, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
     if (context_ != EGL_NO_CONTEXT) eglDestroyContext(display_, context_);
     if (surface_ != EGL_NO_SURFACE) eglDestroySurface(display_, surface_);
-    eglTerminate(display_);
+    // The display stays initialised: it is the process's one handle, and terminating it unloads the GL driver,
+    // whose own leftovers the leak checker then cannot even name.
 }
 
 bool OffscreenGl::fail(const char* what) {
