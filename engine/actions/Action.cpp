@@ -4,9 +4,13 @@
 
 namespace velmora {
 
-void Action::start(Node* target) { target_ = target; }
+void Action::start(Node* target) {
+    target_ = target;
+}
 
-void Action::stop() { target_ = nullptr; }
+void Action::stop() {
+    target_ = nullptr;
+}
 
 bool IntervalAction::initWithDuration(float seconds) {
     duration_ = seconds > 0 ? seconds : 0;

@@ -12,8 +12,12 @@ namespace velmora {
 namespace {
 
 // Exactly `to` at the end, whatever rounding the arithmetic would leave.
-float lerp(float from, float to, float t) { return t == 1.0f ? to : from + (to - from) * t; }
-Vec2 lerp(Vec2 from, Vec2 to, float t) { return {lerp(from.x, to.x, t), lerp(from.y, to.y, t)}; }
+float lerp(float from, float to, float t) {
+    return t == 1.0f ? to : from + (to - from) * t;
+}
+Vec2 lerp(Vec2 from, Vec2 to, float t) {
+    return {lerp(from.x, to.x, t), lerp(from.y, to.y, t)};
+}
 uint8_t lerpByte(uint8_t from, uint8_t to, float t) {
     float v = lerp(static_cast<float>(from), static_cast<float>(to), t);
     return static_cast<uint8_t>(std::clamp(std::lround(v), 0l, 255l));
@@ -101,9 +105,7 @@ public:
         to_ = from_ + diff;
         exact_ = value_;
     }
-    void update(float t) override {
-        target()->setRotation(t >= 1.0f && !relative_ ? exact_ : lerp(from_, to_, t));
-    }
+    void update(float t) override { target()->setRotation(t >= 1.0f && !relative_ ? exact_ : lerp(from_, to_, t)); }
 
 private:
     float value_, from_ = 0, to_ = 0, exact_ = 0;
@@ -232,22 +234,54 @@ constexpr float kPi = 3.14159265358979f;
 
 }  // namespace
 
-IntervalAction* moveTo(float s, Vec2 to) { return made(new Move(s, to, false)); }
-IntervalAction* moveBy(float s, Vec2 by) { return made(new Move(s, by, true)); }
-IntervalAction* jumpBy(float s, Vec2 by, float h, int n) { return made(new Jump(s, by, h, n, true)); }
-IntervalAction* jumpTo(float s, Vec2 to, float h, int n) { return made(new Jump(s, to, h, n, false)); }
-IntervalAction* scaleTo(float s, float v) { return made(new Scale(s, v, v, false)); }
-IntervalAction* scaleTo(float s, float sx, float sy) { return made(new Scale(s, sx, sy, false)); }
-IntervalAction* scaleBy(float s, float v) { return made(new Scale(s, v, v, true)); }
-IntervalAction* scaleBy(float s, float sx, float sy) { return made(new Scale(s, sx, sy, true)); }
-IntervalAction* rotateTo(float s, float deg) { return made(new Rotate(s, deg, false)); }
-IntervalAction* rotateBy(float s, float deg) { return made(new Rotate(s, deg, true)); }
-IntervalAction* fadeTo(float s, uint8_t o) { return made(new Fade(s, o)); }
-IntervalAction* fadeIn(float s) { return made(new Fade(s, 255)); }
-IntervalAction* fadeOut(float s) { return made(new Fade(s, 0)); }
-IntervalAction* tintTo(float s, Color3B c) { return made(new Tint(s, c)); }
-IntervalAction* tintBy(float s, int dr, int dg, int db) { return made(new Tint(s, dr, dg, db)); }
-IntervalAction* animate(Animation* a) { return made(new Animate(a)); }
+IntervalAction* moveTo(float s, Vec2 to) {
+    return made(new Move(s, to, false));
+}
+IntervalAction* moveBy(float s, Vec2 by) {
+    return made(new Move(s, by, true));
+}
+IntervalAction* jumpBy(float s, Vec2 by, float h, int n) {
+    return made(new Jump(s, by, h, n, true));
+}
+IntervalAction* jumpTo(float s, Vec2 to, float h, int n) {
+    return made(new Jump(s, to, h, n, false));
+}
+IntervalAction* scaleTo(float s, float v) {
+    return made(new Scale(s, v, v, false));
+}
+IntervalAction* scaleTo(float s, float sx, float sy) {
+    return made(new Scale(s, sx, sy, false));
+}
+IntervalAction* scaleBy(float s, float v) {
+    return made(new Scale(s, v, v, true));
+}
+IntervalAction* scaleBy(float s, float sx, float sy) {
+    return made(new Scale(s, sx, sy, true));
+}
+IntervalAction* rotateTo(float s, float deg) {
+    return made(new Rotate(s, deg, false));
+}
+IntervalAction* rotateBy(float s, float deg) {
+    return made(new Rotate(s, deg, true));
+}
+IntervalAction* fadeTo(float s, uint8_t o) {
+    return made(new Fade(s, o));
+}
+IntervalAction* fadeIn(float s) {
+    return made(new Fade(s, 255));
+}
+IntervalAction* fadeOut(float s) {
+    return made(new Fade(s, 0));
+}
+IntervalAction* tintTo(float s, Color3B c) {
+    return made(new Tint(s, c));
+}
+IntervalAction* tintBy(float s, int dr, int dg, int db) {
+    return made(new Tint(s, dr, dg, db));
+}
+IntervalAction* animate(Animation* a) {
+    return made(new Animate(a));
+}
 
 IntervalAction* place(Vec2 at) {
     return made(new Instant([at](Node* n) { n->setPosition(at); }));
@@ -279,12 +313,22 @@ IntervalAction* call(std::function<void()> fn) {
 IntervalAction* removeSelf(bool cleanup) {
     return made(new Instant([cleanup](Node* n) { n->removeFromParent(cleanup); }));
 }
-IntervalAction* delay(float s) { return made(new Delay(s)); }
+IntervalAction* delay(float s) {
+    return made(new Delay(s));
+}
 
-IntervalAction* sequenceOf(std::vector<IntervalAction*> steps) { return made(new Sequence(std::move(steps))); }
-IntervalAction* spawnOf(std::vector<IntervalAction*> steps) { return made(new Spawn(std::move(steps))); }
-IntervalAction* repeat(IntervalAction* a, uint32_t times) { return made(new Repeat(a, times)); }
-Action* repeatForever(IntervalAction* a) { return made(Repeat::forever(a)); }
+IntervalAction* sequenceOf(std::vector<IntervalAction*> steps) {
+    return made(new Sequence(std::move(steps)));
+}
+IntervalAction* spawnOf(std::vector<IntervalAction*> steps) {
+    return made(new Spawn(std::move(steps)));
+}
+IntervalAction* repeat(IntervalAction* a, uint32_t times) {
+    return made(new Repeat(a, times));
+}
+Action* repeatForever(IntervalAction* a) {
+    return made(Repeat::forever(a));
+}
 
 IntervalAction* easeIn(IntervalAction* a, float rate) {
     return eased(a, [rate](float t) { return ease::in(t, rate); });
@@ -295,12 +339,24 @@ IntervalAction* easeOut(IntervalAction* a, float rate) {
 IntervalAction* easeInOut(IntervalAction* a, float rate) {
     return eased(a, [rate](float t) { return ease::inOut(t, rate); });
 }
-IntervalAction* sineIn(IntervalAction* a) { return eased(a, ease::sineIn); }
-IntervalAction* sineOut(IntervalAction* a) { return eased(a, ease::sineOut); }
-IntervalAction* sineInOut(IntervalAction* a) { return eased(a, ease::sineInOut); }
-IntervalAction* expoIn(IntervalAction* a) { return eased(a, ease::expoIn); }
-IntervalAction* expoOut(IntervalAction* a) { return eased(a, ease::expoOut); }
-IntervalAction* expoInOut(IntervalAction* a) { return eased(a, ease::expoInOut); }
+IntervalAction* sineIn(IntervalAction* a) {
+    return eased(a, ease::sineIn);
+}
+IntervalAction* sineOut(IntervalAction* a) {
+    return eased(a, ease::sineOut);
+}
+IntervalAction* sineInOut(IntervalAction* a) {
+    return eased(a, ease::sineInOut);
+}
+IntervalAction* expoIn(IntervalAction* a) {
+    return eased(a, ease::expoIn);
+}
+IntervalAction* expoOut(IntervalAction* a) {
+    return eased(a, ease::expoOut);
+}
+IntervalAction* expoInOut(IntervalAction* a) {
+    return eased(a, ease::expoInOut);
+}
 IntervalAction* elasticIn(IntervalAction* a, float p) {
     return eased(a, [p](float t) { return ease::elasticIn(t, p); });
 }
@@ -310,12 +366,24 @@ IntervalAction* elasticOut(IntervalAction* a, float p) {
 IntervalAction* elasticInOut(IntervalAction* a, float p) {
     return eased(a, [p](float t) { return ease::elasticInOut(t, p); });
 }
-IntervalAction* bounceIn(IntervalAction* a) { return eased(a, ease::bounceIn); }
-IntervalAction* bounceOut(IntervalAction* a) { return eased(a, ease::bounceOut); }
-IntervalAction* bounceInOut(IntervalAction* a) { return eased(a, ease::bounceInOut); }
-IntervalAction* backIn(IntervalAction* a) { return eased(a, ease::backIn); }
-IntervalAction* backOut(IntervalAction* a) { return eased(a, ease::backOut); }
-IntervalAction* backInOut(IntervalAction* a) { return eased(a, ease::backInOut); }
+IntervalAction* bounceIn(IntervalAction* a) {
+    return eased(a, ease::bounceIn);
+}
+IntervalAction* bounceOut(IntervalAction* a) {
+    return eased(a, ease::bounceOut);
+}
+IntervalAction* bounceInOut(IntervalAction* a) {
+    return eased(a, ease::bounceInOut);
+}
+IntervalAction* backIn(IntervalAction* a) {
+    return eased(a, ease::backIn);
+}
+IntervalAction* backOut(IntervalAction* a) {
+    return eased(a, ease::backOut);
+}
+IntervalAction* backInOut(IntervalAction* a) {
+    return eased(a, ease::backInOut);
+}
 
 namespace ease {
 
@@ -328,17 +396,31 @@ float ends(float t, float v) {
 }
 }  // namespace
 
-float in(float t, float rate) { return ends(t, std::pow(t, rate)); }
-float out(float t, float rate) { return ends(t, std::pow(t, 1.0f / rate)); }
+float in(float t, float rate) {
+    return ends(t, std::pow(t, rate));
+}
+float out(float t, float rate) {
+    return ends(t, std::pow(t, 1.0f / rate));
+}
 float inOut(float t, float rate) {
     float u = t * 2;
     return ends(t, u < 1 ? 0.5f * std::pow(u, rate) : 1.0f - 0.5f * std::pow(2.0f - u, rate));
 }
-float sineIn(float t) { return ends(t, 1.0f - std::cos(t * kPi / 2)); }
-float sineOut(float t) { return ends(t, std::sin(t * kPi / 2)); }
-float sineInOut(float t) { return ends(t, -0.5f * (std::cos(kPi * t) - 1)); }
-float expoIn(float t) { return ends(t, std::pow(2.0f, 10 * (t - 1)) - 0.001f); }
-float expoOut(float t) { return ends(t, 1.0f - std::pow(2.0f, -10 * t)); }
+float sineIn(float t) {
+    return ends(t, 1.0f - std::cos(t * kPi / 2));
+}
+float sineOut(float t) {
+    return ends(t, std::sin(t * kPi / 2));
+}
+float sineInOut(float t) {
+    return ends(t, -0.5f * (std::cos(kPi * t) - 1));
+}
+float expoIn(float t) {
+    return ends(t, std::pow(2.0f, 10 * (t - 1)) - 0.001f);
+}
+float expoOut(float t) {
+    return ends(t, 1.0f - std::pow(2.0f, -10 * t));
+}
 float expoInOut(float t) {
     float u = t * 2;
     return ends(t, u < 1 ? 0.5f * std::pow(2.0f, 10 * (u - 1)) : 0.5f * (2 - std::pow(2.0f, -10 * (u - 1))));
@@ -375,12 +457,16 @@ float bounceOut(float t) {
     }
     return ends(t, v);
 }
-float bounceIn(float t) { return ends(t, 1 - bounceOut(1 - t)); }
+float bounceIn(float t) {
+    return ends(t, 1 - bounceOut(1 - t));
+}
 float bounceInOut(float t) {
     return ends(t, t < 0.5f ? (1 - bounceOut(1 - t * 2)) * 0.5f : bounceOut(t * 2 - 1) * 0.5f + 0.5f);
 }
 constexpr float kOvershoot = 1.70158f;
-float backIn(float t) { return ends(t, t * t * ((kOvershoot + 1) * t - kOvershoot)); }
+float backIn(float t) {
+    return ends(t, t * t * ((kOvershoot + 1) * t - kOvershoot));
+}
 float backOut(float t) {
     float u = t - 1;
     return ends(t, u * u * ((kOvershoot + 1) * u + kOvershoot) + 1);

@@ -33,7 +33,9 @@ float longestOf(const std::vector<IntervalAction*>& steps) {
 
 // ---- Sequence ----
 
-Sequence::Sequence(std::vector<IntervalAction*> steps) : steps_(hold(steps)) { initWithDuration(totalOf(steps)); }
+Sequence::Sequence(std::vector<IntervalAction*> steps) : steps_(hold(steps)) {
+    initWithDuration(totalOf(steps));
+}
 
 void Sequence::start(Node* target) {
     IntervalAction::start(target);

@@ -15,8 +15,12 @@ std::function<double()>& clock() {
 }
 }  // namespace
 
-double clockSeconds() { return clock()(); }
+double clockSeconds() {
+    return clock()();
+}
 
-void setClock(std::function<double()> c) { clock() = c ? std::move(c) : std::function<double()>(steadySeconds); }
+void setClock(std::function<double()> c) {
+    clock() = c ? std::move(c) : std::function<double()>(steadySeconds);
+}
 
 }  // namespace velmora

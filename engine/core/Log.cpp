@@ -76,7 +76,6 @@ void logError(const char* format, ...) {
     va_end(args);
 }
 
-
 bool check(bool condition, std::string_view message) {
     if (!condition) {
         std::string line = "assertion failed: ";

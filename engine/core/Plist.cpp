@@ -79,10 +79,18 @@ PlistValue PlistValue::ofArray(Array a) {
     return v;
 }
 
-bool PlistValue::isDict() const { return std::holds_alternative<std::shared_ptr<Dict>>(v_); }
-bool PlistValue::isArray() const { return std::holds_alternative<std::shared_ptr<Array>>(v_); }
-bool PlistValue::isString() const { return std::holds_alternative<std::string>(v_); }
-bool PlistValue::isNumber() const { return std::holds_alternative<double>(v_); }
+bool PlistValue::isDict() const {
+    return std::holds_alternative<std::shared_ptr<Dict>>(v_);
+}
+bool PlistValue::isArray() const {
+    return std::holds_alternative<std::shared_ptr<Array>>(v_);
+}
+bool PlistValue::isString() const {
+    return std::holds_alternative<std::string>(v_);
+}
+bool PlistValue::isNumber() const {
+    return std::holds_alternative<double>(v_);
+}
 
 double PlistValue::number(double fallback) const {
     if (auto* d = std::get_if<double>(&v_)) return *d;

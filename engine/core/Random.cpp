@@ -11,9 +11,13 @@ std::mt19937& stream() {
 }
 }  // namespace
 
-void seedRandom(uint32_t seed) { stream().seed(seed); }
+void seedRandom(uint32_t seed) {
+    stream().seed(seed);
+}
 
-uint32_t random32() { return static_cast<uint32_t>(stream()()); }
+uint32_t random32() {
+    return static_cast<uint32_t>(stream()());
+}
 
 float randomFraction() {
     // Kept below 1: a float of r / 2^32 can round up to 1 for r near 2^32.

@@ -42,13 +42,20 @@ class Ptr {
 public:
     Ptr() = default;
     Ptr(std::nullptr_t) {}
-    Ptr(T* p) : p_(p) { if (p_) p_->retain(); }
+    Ptr(T* p) : p_(p) {
+        if (p_) p_->retain();
+    }
     Ptr(const Ptr& o) : Ptr(o.p_) {}
     Ptr(Ptr&& o) noexcept : p_(std::exchange(o.p_, nullptr)) {}
     template <class U>
     Ptr(const Ptr<U>& o) : Ptr(o.get()) {}
-    ~Ptr() { if (p_) p_->release(); }
-    Ptr& operator=(Ptr o) noexcept { std::swap(p_, o.p_); return *this; }
+    ~Ptr() {
+        if (p_) p_->release();
+    }
+    Ptr& operator=(Ptr o) noexcept {
+        std::swap(p_, o.p_);
+        return *this;
+    }
 
     T* get() const { return p_; }
     T* operator->() const { return p_; }

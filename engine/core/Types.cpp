@@ -14,7 +14,9 @@ const BlendFunc BlendFunc::kStraight{kSrcAlpha, kOneMinusSrcAlpha};
 const BlendFunc BlendFunc::kAdditive{kSrcAlpha, kOne};
 const BlendFunc BlendFunc::kDisabled{kOne, kZero};
 
-float Vec2::length() const { return std::sqrt(x * x + y * y); }
+float Vec2::length() const {
+    return std::sqrt(x * x + y * y);
+}
 
 bool Rect::contains(Vec2 p) const {
     // A box without area holds nothing, not even its own corner.
@@ -27,8 +29,8 @@ bool Rect::intersects(const Rect& o) const {
 }
 
 Affine Affine::then(const Affine& o) const {
-    return {o.a * a + o.c * b,         o.b * a + o.d * b,         o.a * c + o.c * d,
-            o.b * c + o.d * d,         o.a * tx + o.c * ty + o.tx, o.b * tx + o.d * ty + o.ty};
+    return {o.a * a + o.c * b, o.b * a + o.d * b,          o.a * c + o.c * d,
+            o.b * c + o.d * d, o.a * tx + o.c * ty + o.tx, o.b * tx + o.d * ty + o.ty};
 }
 
 Affine Affine::inverse() const {

@@ -17,9 +17,15 @@ void EventDispatcher::number(Node* n, uint32_t& next) {
     for (; i < kids.size(); ++i) number(kids[i], next);
 }
 
-TouchListener* TouchListener::create() { return autoreleased(new TouchListener()); }
-MultiTouchListener* MultiTouchListener::create() { return autoreleased(new MultiTouchListener()); }
-KeyListener* KeyListener::create() { return autoreleased(new KeyListener()); }
+TouchListener* TouchListener::create() {
+    return autoreleased(new TouchListener());
+}
+MultiTouchListener* MultiTouchListener::create() {
+    return autoreleased(new MultiTouchListener());
+}
+KeyListener* KeyListener::create() {
+    return autoreleased(new KeyListener());
+}
 
 EventDispatcher::EventDispatcher() = default;
 

@@ -27,8 +27,14 @@ public:
     Vec2 startLocation() const { return start_; }
     Vec2 delta() const { return location_ - previous_; }
 
-    void set(int id, Vec2 location) { id_ = id; start_ = previous_ = location_ = location; }
-    void moveTo(Vec2 location) { previous_ = location_; location_ = location; }
+    void set(int id, Vec2 location) {
+        id_ = id;
+        start_ = previous_ = location_ = location;
+    }
+    void moveTo(Vec2 location) {
+        previous_ = location_;
+        location_ = location;
+    }
 
 private:
     int id_ = 0;
@@ -110,7 +116,9 @@ public:
     bool enabled() const { return enabled_; }
     void setEnabled(bool on) { enabled_ = on; }
     void hold() { ++holds_; }
-    void release() { if (holds_ > 0) --holds_; }
+    void release() {
+        if (holds_ > 0) --holds_;
+    }
     bool open() const { return enabled_ && holds_ == 0; }
 
     enum class Phase { Began, Moved, Ended, Cancelled };

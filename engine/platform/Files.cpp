@@ -21,7 +21,9 @@ std::string withSlash(std::string dir) {
     return dir;
 }
 
-bool isAbsolute(std::string_view name) { return !name.empty() && name.front() == '/'; }
+bool isAbsolute(std::string_view name) {
+    return !name.empty() && name.front() == '/';
+}
 
 std::unique_ptr<Files>& installed() {
     static std::unique_ptr<Files> f;
@@ -115,6 +117,8 @@ Files& files() {
     return *f;
 }
 
-void setFiles(std::unique_ptr<Files> f) { installed() = std::move(f); }
+void setFiles(std::unique_ptr<Files> f) {
+    installed() = std::move(f);
+}
 
 }  // namespace velmora

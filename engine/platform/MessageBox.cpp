@@ -11,7 +11,9 @@ MessageBoxHandler& handler() {
 }
 }  // namespace
 
-void setMessageBoxHandler(MessageBoxHandler h) { handler() = std::move(h); }
+void setMessageBoxHandler(MessageBoxHandler h) {
+    handler() = std::move(h);
+}
 
 void messageBox(const std::string& text, const std::string& title) {
     if (handler()) {

@@ -22,9 +22,13 @@ Settings& Settings::shared() {
     return *s;
 }
 
-void Settings::resetShared() { sharedStore().reset(); }
+void Settings::resetShared() {
+    sharedStore().reset();
+}
 
-Settings::Settings(std::string path) : path_(std::move(path)) { load(); }
+Settings::Settings(std::string path) : path_(std::move(path)) {
+    load();
+}
 
 // The file is a JSON object of {"key": {"b"|"i"|"f"|"s": value}}, so a float stays a float across a reload.
 void Settings::load() {
@@ -40,10 +44,14 @@ void Settings::load() {
         auto it = entry.begin();
         const std::string& kind = it.key();
         const nlohmann::json& v = it.value();
-        if (kind == "b" && v.is_boolean()) values_[key] = v.get<bool>();
-        else if (kind == "i" && v.is_number_integer()) values_[key] = v.get<int>();
-        else if (kind == "f" && v.is_number()) values_[key] = v.get<float>();
-        else if (kind == "s" && v.is_string()) values_[key] = v.get<std::string>();
+        if (kind == "b" && v.is_boolean())
+            values_[key] = v.get<bool>();
+        else if (kind == "i" && v.is_number_integer())
+            values_[key] = v.get<int>();
+        else if (kind == "f" && v.is_number())
+            values_[key] = v.get<float>();
+        else if (kind == "s" && v.is_string())
+            values_[key] = v.get<std::string>();
     }
 }
 
@@ -79,9 +87,15 @@ std::string Settings::getString(std::string_view key, std::string_view fallback)
     return std::string(fallback);
 }
 
-void Settings::setBool(std::string_view key, bool value) { values_[std::string(key)] = value; }
-void Settings::setInt(std::string_view key, int value) { values_[std::string(key)] = value; }
-void Settings::setFloat(std::string_view key, float value) { values_[std::string(key)] = value; }
+void Settings::setBool(std::string_view key, bool value) {
+    values_[std::string(key)] = value;
+}
+void Settings::setInt(std::string_view key, int value) {
+    values_[std::string(key)] = value;
+}
+void Settings::setFloat(std::string_view key, float value) {
+    values_[std::string(key)] = value;
+}
 void Settings::setString(std::string_view key, std::string_view value) {
     values_[std::string(key)] = std::string(value);
 }
@@ -91,15 +105,21 @@ void Settings::remove(std::string_view key) {
     if (it != values_.end()) values_.erase(it);
 }
 
-bool Settings::has(std::string_view key) const { return values_.find(key) != values_.end(); }
+bool Settings::has(std::string_view key) const {
+    return values_.find(key) != values_.end();
+}
 
 bool Settings::flush() {
     nlohmann::json doc = nlohmann::json::object();
     for (const auto& [key, value] : values_) {
-        if (auto* b = std::get_if<bool>(&value)) doc[key] = {{"b", *b}};
-        else if (auto* i = std::get_if<int>(&value)) doc[key] = {{"i", *i}};
-        else if (auto* f = std::get_if<float>(&value)) doc[key] = {{"f", *f}};
-        else if (auto* s = std::get_if<std::string>(&value)) doc[key] = {{"s", *s}};
+        if (auto* b = std::get_if<bool>(&value))
+            doc[key] = {{"b", *b}};
+        else if (auto* i = std::get_if<int>(&value))
+            doc[key] = {{"i", *i}};
+        else if (auto* f = std::get_if<float>(&value))
+            doc[key] = {{"f", *f}};
+        else if (auto* s = std::get_if<std::string>(&value))
+            doc[key] = {{"s", *s}};
     }
     // Strings from the game may hold bytes that are not UTF-8; replace them rather than refuse to save.
     std::string text = doc.dump(1, ' ', false, nlohmann::json::error_handler_t::replace);

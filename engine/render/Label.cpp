@@ -21,8 +21,8 @@ namespace {
 // One FreeType library and one face per font file, kept for the life of the program.
 struct Fonts {
     FT_Library library = nullptr;
-    std::map<std::string, FT_Face, std::less<>> faces;     // by the name the game asked for
-    std::map<std::string, std::vector<uint8_t>> memory;    // font files read from the assets
+    std::map<std::string, FT_Face, std::less<>> faces;   // by the name the game asked for
+    std::map<std::string, std::vector<uint8_t>> memory;  // font files read from the assets
     Fonts() {
         if (FT_Init_FreeType(&library) != 0) library = nullptr;
     }
@@ -108,10 +108,14 @@ std::vector<char32_t> decode(std::string_view s) {
         size_t n = 0;
         char32_t cp = c;
         if (c >= 0x80) {
-            if ((c >> 5) == 6) n = 1, cp = c & 0x1F;
-            else if ((c >> 4) == 14) n = 2, cp = c & 0x0F;
-            else if ((c >> 3) == 30) n = 3, cp = c & 0x07;
-            else n = 99;
+            if ((c >> 5) == 6)
+                n = 1, cp = c & 0x1F;
+            else if ((c >> 4) == 14)
+                n = 2, cp = c & 0x0F;
+            else if ((c >> 3) == 30)
+                n = 3, cp = c & 0x07;
+            else
+                n = 99;
         }
         bool ok = n != 99;
         for (size_t k = 1; ok && k <= n; ++k) {
@@ -120,8 +124,10 @@ std::vector<char32_t> decode(std::string_view s) {
                 break;
             }
             auto cc = static_cast<unsigned char>(s[i + k]);
-            if ((cc >> 6) != 2) ok = false;
-            else cp = (cp << 6) | (cc & 0x3F);
+            if ((cc >> 6) != 2)
+                ok = false;
+            else
+                cp = (cp << 6) | (cc & 0x3F);
         }
         if (!ok) {
             out.push_back(0xFFFD);
@@ -161,8 +167,7 @@ std::vector<Line> layOut(FT_Face face, const std::vector<char32_t>& text, float 
         for (char32_t c : word) {
             float a = advanceOf(face, c);
             // Only a word wider than the whole width is broken inside.
-            if (maxWidth > 0 && wordWidth > maxWidth && !lines.back().text.empty() &&
-                lines.back().width + a > maxWidth)
+            if (maxWidth > 0 && wordWidth > maxWidth && !lines.back().text.empty() && lines.back().width + a > maxWidth)
                 lines.emplace_back();
             lines.back().text.push_back(c);
             lines.back().width += a;
@@ -187,8 +192,7 @@ std::vector<Line> layOut(FT_Face face, const std::vector<char32_t>& text, float 
 
 }  // namespace
 
-Label* Label::create(std::string_view text, std::string_view font, float size, Size dimensions, HAlign h,
-                     VAlign v) {
+Label* Label::create(std::string_view text, std::string_view font, float size, Size dimensions, HAlign h, VAlign v) {
     auto* l = new Label();
     if (!l->initWithText(text, font, size, dimensions, h, v)) {
         delete l;

@@ -17,8 +17,7 @@ class Label : public Sprite {
 public:
     static Label* create(std::string_view text, std::string_view font, float size, Size dimensions = {},
                          HAlign h = HAlign::Left, VAlign v = VAlign::Top);
-    bool initWithText(std::string_view text, std::string_view font, float size, Size dimensions, HAlign h,
-                      VAlign v);
+    bool initWithText(std::string_view text, std::string_view font, float size, Size dimensions, HAlign h, VAlign v);
 
     const std::string& string() const { return text_; }
     void setString(std::string_view text);

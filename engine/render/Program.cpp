@@ -99,7 +99,9 @@ int Program::uniformLocation(std::string_view name) const {
     return glGetUniformLocation(name_, n.c_str());
 }
 
-void Program::use() const { glUseProgram(name_); }
+void Program::use() const {
+    glUseProgram(name_);
+}
 
 Program* ProgramCache::find(std::string_view name) const {
     for (const Entry& e : entries_)
@@ -116,7 +118,9 @@ void ProgramCache::add(std::string_view name, Program* program) {
     entries_.push_back({std::string(name), program});
 }
 
-void ProgramCache::clear() { entries_.clear(); }
+void ProgramCache::clear() {
+    entries_.clear();
+}
 
 // ---- per-node uniforms ----
 
@@ -162,9 +166,15 @@ void ProgramState::apply(const Program& program) const {
         }
         if (u.location < 0) continue;
         switch (u.kind) {
-            case kFloat: glUniform1f(u.location, u.values[0]); break;
-            case kVec4: glUniform4fv(u.location, 1, u.values); break;
-            case kMat3: glUniformMatrix3fv(u.location, 1, GL_FALSE, u.values); break;
+            case kFloat:
+                glUniform1f(u.location, u.values[0]);
+                break;
+            case kVec4:
+                glUniform4fv(u.location, 1, u.values);
+                break;
+            case kMat3:
+                glUniformMatrix3fv(u.location, 1, GL_FALSE, u.values);
+                break;
             case kCallback:
                 if (u.setter) u.setter(u.location);
                 break;

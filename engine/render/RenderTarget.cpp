@@ -85,7 +85,9 @@ RenderTarget::~RenderTarget() {
     if (stencil_) glDeleteRenderbuffers(1, &stencil_);
 }
 
-Texture* RenderTarget::texture() const { return sprite_ ? sprite_->texture() : nullptr; }
+Texture* RenderTarget::texture() const {
+    return sprite_ ? sprite_->texture() : nullptr;
+}
 
 void RenderTarget::begin() {
     Director* d = Director::get();

@@ -48,8 +48,8 @@ Renderer::Renderer() {
     glGenBuffers(1, &vbo_);
     glGenBuffers(1, &ibo_);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo_);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices_.size() * sizeof(uint16_t)),
-                 indices_.data(), GL_STATIC_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices_.size() * sizeof(uint16_t)), indices_.data(),
+                 GL_STATIC_DRAW);
     glBindBuffer(GL_ARRAY_BUFFER, vbo_);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(kMaxQuads * 4 * sizeof(Vertex)), nullptr, GL_STREAM_DRAW);
 
@@ -173,8 +173,10 @@ void Renderer::setProjection(float w, float h) {
     projection_[13] = -1.0f;
     projection_[15] = 1.0f;
     projectionSerial_ = nextProjectionSerial();
-    if (!projectionStack_.empty()) projectionStack_.back() = {w, h};
-    else projectionStack_.push_back({w, h});
+    if (!projectionStack_.empty())
+        projectionStack_.back() = {w, h};
+    else
+        projectionStack_.push_back({w, h});
 }
 
 void Renderer::pushProjection(float w, float h) {

@@ -14,7 +14,9 @@ Texture* loadTexture(std::string_view file) {
     return d->textures().add(file);
 }
 
-Rect wholeOf(const Texture* t) { return {0, 0, t->contentSize().width, t->contentSize().height}; }
+Rect wholeOf(const Texture* t) {
+    return {0, 0, t->contentSize().width, t->contentSize().height};
+}
 
 }  // namespace
 
@@ -63,7 +65,9 @@ Sprite* Sprite::createWithFrame(SpriteFrame* frame) {
     return createWithTexture(frame->texture(), frame->rect());
 }
 
-Sprite::Sprite() { setAnchor({0.5f, 0.5f}); }
+Sprite::Sprite() {
+    setAnchor({0.5f, 0.5f});
+}
 Sprite::~Sprite() = default;
 
 bool Sprite::init() {

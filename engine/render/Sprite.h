@@ -19,7 +19,7 @@ class Texture;
 class SpriteFrame : public Ref {
 public:
     static SpriteFrame* create(Texture* texture, Rect rect);  // autoreleased
-    static SpriteFrame* create(std::string_view file);       // the whole picture; null when it cannot load
+    static SpriteFrame* create(std::string_view file);        // the whole picture; null when it cannot load
     Texture* texture() const { return texture_; }
     Rect rect() const { return rect_; }
 

@@ -16,11 +16,21 @@ struct FormatInfo {
 
 bool formatInfo(PixelFormat f, FormatInfo& out) {
     switch (f) {
-        case PixelFormat::RGBA8888: out = {GL_RGBA, GL_UNSIGNED_BYTE, 4}; return true;
-        case PixelFormat::RGBA4444: out = {GL_RGBA, GL_UNSIGNED_SHORT_4_4_4_4, 2}; return true;
-        case PixelFormat::RGB5A1: out = {GL_RGBA, GL_UNSIGNED_SHORT_5_5_5_1, 2}; return true;
-        case PixelFormat::RGB565: out = {GL_RGB, GL_UNSIGNED_SHORT_5_6_5, 2}; return true;
-        case PixelFormat::A8: out = {GL_ALPHA, GL_UNSIGNED_BYTE, 1}; return true;
+        case PixelFormat::RGBA8888:
+            out = {GL_RGBA, GL_UNSIGNED_BYTE, 4};
+            return true;
+        case PixelFormat::RGBA4444:
+            out = {GL_RGBA, GL_UNSIGNED_SHORT_4_4_4_4, 2};
+            return true;
+        case PixelFormat::RGB5A1:
+            out = {GL_RGBA, GL_UNSIGNED_SHORT_5_5_5_1, 2};
+            return true;
+        case PixelFormat::RGB565:
+            out = {GL_RGB, GL_UNSIGNED_SHORT_5_6_5, 2};
+            return true;
+        case PixelFormat::A8:
+            out = {GL_ALPHA, GL_UNSIGNED_BYTE, 1};
+            return true;
     }
     return false;
 }
@@ -129,6 +139,8 @@ void TextureCache::remove(std::string_view name) {
     std::erase_if(entries_, [&](const Entry& e) { return e.name == name; });
 }
 
-void TextureCache::clear() { entries_.clear(); }
+void TextureCache::clear() {
+    entries_.clear();
+}
 
 }  // namespace velmora

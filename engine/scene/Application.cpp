@@ -17,6 +17,8 @@ Application::~Application() {
     if (gApplication == this) gApplication = nullptr;
 }
 
-Application* Application::get() { return gApplication; }
+Application* Application::get() {
+    return gApplication;
+}
 
 }  // namespace velmora

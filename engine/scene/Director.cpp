@@ -17,10 +17,16 @@ Director* gDirector = nullptr;
 constexpr size_t kMaxFingers = 10;
 }  // namespace
 
-Director* Director::get() { return gDirector; }
+Director* Director::get() {
+    return gDirector;
+}
 
-Size winSize() { return gDirector ? gDirector->winSize() : Size{768, 1024}; }
-TextureCache& textures() { return gDirector->textures(); }
+Size winSize() {
+    return gDirector ? gDirector->winSize() : Size{768, 1024};
+}
+TextureCache& textures() {
+    return gDirector->textures();
+}
 
 Director::Director(Size surface)
     : surface_(surface),
@@ -92,10 +98,16 @@ void Director::draw() {
     if (checkGL_) gl::reportErrors("the frame");
 }
 
-void Director::resize(Size s) { surface_ = s; }
+void Director::resize(Size s) {
+    surface_ = s;
+}
 
-void Director::pause() { paused_ = true; }
-void Director::resume() { paused_ = false; }
+void Director::pause() {
+    paused_ = true;
+}
+void Director::resume() {
+    paused_ = false;
+}
 
 void Director::setDesignResolution(Size d) {
     if (d.width > 0 && d.height > 0) design_ = d;
@@ -181,7 +193,9 @@ Vec2 Director::toDesign(float x, float y) const {
     return {x * design_.width / surface_.width, (surface_.height - y) * design_.height / surface_.height};
 }
 
-Vec2 Director::surfaceToDesign(Vec2 s) const { return toDesign(s.x, s.y); }
+Vec2 Director::surfaceToDesign(Vec2 s) const {
+    return toDesign(s.x, s.y);
+}
 
 Vec2 Director::designToSurface(Vec2 d) const {
     if (design_.width <= 0 || design_.height <= 0) return d;
@@ -251,7 +265,11 @@ void Director::touchCancelled() {
     dispatcher_->dispatchTouches(EventDispatcher::Phase::Cancelled, batch_);
 }
 
-void Director::keyReleased(KeyCode code) { dispatcher_->dispatchKey(code, false); }
-void Director::keyPressed(KeyCode code) { dispatcher_->dispatchKey(code, true); }
+void Director::keyReleased(KeyCode code) {
+    dispatcher_->dispatchKey(code, false);
+}
+void Director::keyPressed(KeyCode code) {
+    dispatcher_->dispatchKey(code, true);
+}
 
 }  // namespace velmora

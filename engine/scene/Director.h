@@ -37,7 +37,7 @@ public:
     void frame(float dt);  // timers, actions, the pending scene change, then the autorelease pool
     void draw();           // the running scene into the default framebuffer; in debug, GL errors go to the log
     void resize(Size surfacePixels);
-    void pause();   // frames stop advancing timers and actions
+    void pause();  // frames stop advancing timers and actions
     void resume();
     bool paused() const { return paused_; }
     // Touches in surface pixels, origin at the top left as windows give them. Moves are kept and delivered at the
@@ -65,7 +65,7 @@ public:
     using SceneHook = std::function<void(SceneChange, Scene* running, Scene* incoming, bool alreadyNext)>;
     void setSceneHook(SceneHook hook) { sceneHook_ = std::move(hook); }
 
-    void setDesignResolution(Size design);  // exact fit; 768 x 1024 unless set
+    void setDesignResolution(Size design);    // exact fit; 768 x 1024 unless set
     Size winSize() const { return design_; }  // the design size
     Size surfaceSize() const { return surface_; }
     void setFrameInterval(float seconds) { frameInterval_ = seconds; }

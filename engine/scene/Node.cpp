@@ -37,7 +37,9 @@ TimerKey TimerKey::named(std::string_view name) {
     return k;
 }
 
-Node* Node::create() { return autoreleased(new Node()); }
+Node* Node::create() {
+    return autoreleased(new Node());
+}
 
 Node::Node() : arrival_(nextArrival()) {}
 
@@ -150,7 +152,9 @@ const std::vector<Node*>& Node::sortedChildren() const {
 
 // ---- transform ----
 
-void Node::markTransformDirty() { transformDirty_ = true; }
+void Node::markTransformDirty() {
+    transformDirty_ = true;
+}
 
 void Node::setPosition(Vec2 p) {
     position_ = p;
@@ -212,9 +216,15 @@ Affine Node::nodeToWorld() const {
     return m;
 }
 
-Affine Node::worldToNode() const { return nodeToWorld().inverse(); }
-Vec2 Node::toNodeSpace(Vec2 world) const { return worldToNode().apply(world); }
-Vec2 Node::toWorldSpace(Vec2 local) const { return nodeToWorld().apply(local); }
+Affine Node::worldToNode() const {
+    return nodeToWorld().inverse();
+}
+Vec2 Node::toNodeSpace(Vec2 world) const {
+    return worldToNode().apply(world);
+}
+Vec2 Node::toWorldSpace(Vec2 local) const {
+    return nodeToWorld().apply(local);
+}
 
 Rect Node::boundingBox() const {
     return nodeToParent().applyToBox({0, 0, contentSize_.width, contentSize_.height});
@@ -291,8 +301,7 @@ size_t Node::runningActionCount() const {
 
 // ---- timers ----
 
-void Node::addTimer(const TimerKey& key, std::function<void(float)> fn, float interval, unsigned repeats,
-                    float delay) {
+void Node::addTimer(const TimerKey& key, std::function<void(float)> fn, float interval, unsigned repeats, float delay) {
     if (Director* d = Director::get()) d->scheduler().add(this, key, std::move(fn), interval, repeats, delay);
 }
 
@@ -314,8 +323,12 @@ void Node::schedule(std::string_view key, std::function<void(float)> fn, float i
     addTimer(TimerKey::named(key), std::move(fn), interval, repeats, delay);
 }
 
-void Node::unschedule(std::string_view key) { removeTimer(TimerKey::named(key)); }
-bool Node::isScheduled(std::string_view key) const { return hasTimer(TimerKey::named(key)); }
+void Node::unschedule(std::string_view key) {
+    removeTimer(TimerKey::named(key));
+}
+bool Node::isScheduled(std::string_view key) const {
+    return hasTimer(TimerKey::named(key));
+}
 
 void Node::unscheduleAll() {
     if (Director* d = Director::get()) {
@@ -368,12 +381,18 @@ void Node::cleanup() {
     for (Node* c : children_) c->cleanup();
 }
 
-void Node::pause() { paused_ = true; }
-void Node::resume() { paused_ = false; }
+void Node::pause() {
+    paused_ = true;
+}
+void Node::resume() {
+    paused_ = false;
+}
 
 // ---- drawing ----
 
-bool Node::drawsNothing() const { return !visible_ || scaleX_ == 0 || scaleY_ == 0 || displayedOpacity_ == 0; }
+bool Node::drawsNothing() const {
+    return !visible_ || scaleX_ == 0 || scaleY_ == 0 || displayedOpacity_ == 0;
+}
 
 void Node::visit(Renderer& renderer, const Affine& parent) {
     // Hidden or flattened subtrees cost nothing; opacity 0 only skips this node's own picture.

@@ -30,7 +30,7 @@ struct TimerKey {
     bool operator==(const TimerKey& o) const { return std::memcmp(bytes, o.bytes, sizeof bytes) == 0; }
     static TimerKey named(std::string_view name);
     template <class F>
-        requires std::is_member_function_pointer_v<F>
+    requires std::is_member_function_pointer_v<F>
     static TimerKey member(F fn) {
         static_assert(sizeof(F) <= sizeof(bytes) - 1);
         TimerKey k;
@@ -147,15 +147,11 @@ public:
         addTimer(TimerKey::member(fn), boundMember(fn), interval, repeats, delay);
     }
     template <class F>
-        requires std::is_member_function_pointer_v<F>
-    void unschedule(F fn) {
-        removeTimer(TimerKey::member(fn));
-    }
+    requires std::is_member_function_pointer_v<F>
+    void unschedule(F fn) { removeTimer(TimerKey::member(fn)); }
     template <class F>
-        requires std::is_member_function_pointer_v<F>
-    bool isScheduled(F fn) const {
-        return hasTimer(TimerKey::member(fn));
-    }
+    requires std::is_member_function_pointer_v<F>
+    bool isScheduled(F fn) const { return hasTimer(TimerKey::member(fn)); }
     // The same with a name as the key.
     void scheduleOnce(std::string_view key, std::function<void(float)> fn, float delay);
     void schedule(std::string_view key, std::function<void(float)> fn, float interval, unsigned repeats = kForever,

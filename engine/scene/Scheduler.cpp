@@ -10,7 +10,9 @@ namespace {
 // A repeating timer far behind fires at most this often in one frame, so a long stall cannot lock the game up.
 constexpr unsigned kMaxCatchUp = 64;
 
-bool live(const Node* n) { return n->isRunning() && !n->isPaused(); }
+bool live(const Node* n) {
+    return n->isRunning() && !n->isPaused();
+}
 }  // namespace
 
 Scheduler::Scheduler() = default;
@@ -81,11 +83,11 @@ void Scheduler::tick(float dt) {
 
 // ---- timers ----
 
-void Scheduler::add(Node* target, const TimerKey& key, std::function<void(float)> fn, float interval,
-                    unsigned repeats, float delay) {
+void Scheduler::add(Node* target, const TimerKey& key, std::function<void(float)> fn, float interval, unsigned repeats,
+                    float delay) {
     if (!target || has(target, key)) return;  // pending: neither restarted nor doubled
-    Timer t{target, key, std::move(fn), std::max(interval, 0.0f), std::max(delay, 0.0f), 0, repeats, 0, delay > 0,
-            false};
+    Timer t{target, key,       std::move(fn), std::max(interval, 0.0f), std::max(delay, 0.0f), 0, repeats,
+            0,      delay > 0, false};
     timers_.push_back(std::move(t));
 }
 
@@ -116,8 +118,10 @@ void Scheduler::setUpdate(Node* target, bool on) {
     auto it = std::find(updates_.begin(), updates_.end(), target);
     if (on && it == updates_.end()) updates_.push_back(target);
     if (!on && it != updates_.end()) {
-        if (ticking_) *it = nullptr;
-        else updates_.erase(it);
+        if (ticking_)
+            *it = nullptr;
+        else
+            updates_.erase(it);
     }
 }
 

@@ -132,7 +132,9 @@ void Menu::alignItemsVertically(float padding) {
     }
 }
 
-void Menu::onEnter() { Layer::onEnter(); }
+void Menu::onEnter() {
+    Layer::onEnter();
+}
 
 void Menu::onExit() {
     if (pressed_) pressed_->unselect();

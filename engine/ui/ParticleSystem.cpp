@@ -19,7 +19,9 @@ constexpr int kMaxParticles = 20000;
 constexpr uint32_t kSrcAlpha = 0x0302, kOne = 1;
 
 // A fraction in [-1, 1) from the engine's random source, so replays with one seed give the same bursts.
-float spread() { return randomFraction() * 2.0f - 1.0f; }
+float spread() {
+    return randomFraction() * 2.0f - 1.0f;
+}
 
 }  // namespace
 
@@ -121,7 +123,9 @@ ParticleSystem* ParticleSystem::create(std::string_view plist) {
     return autoreleased(ps);
 }
 
-ParticleSystem::ParticleSystem() : config_(std::make_unique<Config>()) { setAnchor({0.5f, 0.5f}); }
+ParticleSystem::ParticleSystem() : config_(std::make_unique<Config>()) {
+    setAnchor({0.5f, 0.5f});
+}
 ParticleSystem::~ParticleSystem() = default;
 
 void ParticleSystem::onEnter() {
@@ -129,7 +133,9 @@ void ParticleSystem::onEnter() {
     scheduleUpdate();
 }
 
-Rect ParticleSystem::boundingBox() const { return {position(), {0, 0}}; }
+Rect ParticleSystem::boundingBox() const {
+    return {position(), {0, 0}};
+}
 
 void ParticleSystem::stop() {
     active_ = false;
@@ -241,10 +247,17 @@ void ParticleSystem::draw(Renderer& renderer, const Affine& world) {
         auto byte = [](float v) { return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); };
         Quad& q = quads_[i];
         for (int v = 0; v < 4; ++v) {
-            Vec2 local{p.pos.x + corners[v].x * cr - corners[v].y * sr, p.pos.y + corners[v].x * sr + corners[v].y * cr};
+            Vec2 local{p.pos.x + corners[v].x * cr - corners[v].y * sr,
+                       p.pos.y + corners[v].x * sr + corners[v].y * cr};
             Vec2 w = world.apply(local);
-            q.v[v] = {w.x, w.y, uv[v][0], uv[v][1], byte(clamp01(p.color[0]) * k), byte(clamp01(p.color[1]) * k),
-                      byte(clamp01(p.color[2]) * k), byte(a)};
+            q.v[v] = {w.x,
+                      w.y,
+                      uv[v][0],
+                      uv[v][1],
+                      byte(clamp01(p.color[0]) * k),
+                      byte(clamp01(p.color[1]) * k),
+                      byte(clamp01(p.color[2]) * k),
+                      byte(a)};
         }
     }
     renderer.drawQuads(quads_.data(), count_, texture_, config_->blend);

@@ -50,9 +50,7 @@ Slider* Slider::create(std::string_view track, std::string_view progress, std::s
         return true;
     };
     s->listener_->onMoved = [s](Touch* touch, Event*) { s->setValue(s->valueAt(s->toNodeSpace(touch->location()))); };
-    s->listener_->onEnded = [s](Touch* touch, Event*) {
-        s->setValue(s->valueAt(s->toNodeSpace(touch->location())));
-    };
+    s->listener_->onEnded = [s](Touch* touch, Event*) { s->setValue(s->valueAt(s->toNodeSpace(touch->location()))); };
     if (Director* d = Director::get()) d->dispatcher().add(s->listener_, s);
     s->layout();
     return autoreleased(s);
@@ -96,7 +94,11 @@ void Slider::layout() {
     }
 }
 
-void Slider::onEnter() { Node::onEnter(); }
-void Slider::onExit() { Node::onExit(); }
+void Slider::onEnter() {
+    Node::onEnter();
+}
+void Slider::onExit() {
+    Node::onExit();
+}
 
 }  // namespace velmora

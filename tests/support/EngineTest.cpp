@@ -91,7 +91,9 @@ void EngineTest::frames(int n) {
     for (int i = 0; i < n; ++i) director_->frame(1.0f / 60);
 }
 
-void EngineTest::wait(float seconds) { frames(static_cast<int>(seconds * 60 + 0.5f)); }
+void EngineTest::wait(float seconds) {
+    frames(static_cast<int>(seconds * 60 + 0.5f));
+}
 
 Image EngineTest::drawScreen() {
     director_->draw();
@@ -116,7 +118,9 @@ Scene* EngineTest::runScene() {
     return scene;
 }
 
-std::vector<std::string> EngineTest::errors() const { return errorLines_; }
+std::vector<std::string> EngineTest::errors() const {
+    return errorLines_;
+}
 
 std::string EngineTest::writeScratch(const std::string& name, const std::string& bytes) {
     std::string path = scratch_ + "/" + name;
@@ -135,8 +139,8 @@ std::string EngineTest::solidPng(const std::string& name, int w, int h, Rgba c) 
     Image image(w, h, std::move(px), false);
     std::string path = scratch_ + "/" + name;
     auto png = image.encodePng(true);
-    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(png.data()),
-                                                static_cast<std::streamsize>(png.size()));
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
     return path;
 }
 

@@ -46,7 +46,10 @@ protected:
     // Log lines seen since the test began, and just the errors.
     const std::vector<std::string>& logLines() const { return lines_; }
     std::vector<std::string> errors() const;
-    void clearLog() { lines_.clear(); errorLines_.clear(); }
+    void clearLog() {
+        lines_.clear();
+        errorLines_.clear();
+    }
 
     const std::string& writableDir() const { return writable_; }
     // Writes a file into a directory of the test's own, returning its full path.

@@ -29,11 +29,20 @@ struct EndCase {
 TEST_F(Actions, EveryActionEndsExactlyOnItsTarget) {
     // Odd start values and awkward frame lengths: the end must still be the exact target, eased or not.
     const EndCase cases[] = {
-        {"moveTo", [] { return moveTo(0.37f, {384.1f, 140.3f}); },
+        {"moveTo",
+         [] {
+             return moveTo(0.37f, {384.1f, 140.3f});
+         },
          [](Node* n) { EXPECT_EQ(n->position(), Vec2(384.1f, 140.3f)); }},
-        {"elasticOut moveTo", [] { return elasticOut(moveTo(1.0f, {0, 0}), 0.5f); },
+        {"elasticOut moveTo",
+         [] {
+             return elasticOut(moveTo(1.0f, {0, 0}), 0.5f);
+         },
          [](Node* n) { EXPECT_EQ(n->position(), Vec2(0, 0)); }},
-        {"backIn moveBy", [] { return backIn(moveBy(0.5f, {10.1f, -3.3f})); },
+        {"backIn moveBy",
+         [] {
+             return backIn(moveBy(0.5f, {10.1f, -3.3f}));
+         },
          [](Node* n) { EXPECT_EQ(n->position(), Vec2(0.3f + 10.1f, 0.7f - 3.3f)); }},
         {"bounceOut scaleTo", [] { return bounceOut(scaleTo(0.3f, 1.0f)); },
          [](Node* n) { EXPECT_EQ(n->scaleX(), 1.0f); }},
@@ -45,14 +54,20 @@ TEST_F(Actions, EveryActionEndsExactlyOnItsTarget) {
         {"sineInOut rotateTo", [] { return sineInOut(rotateTo(0.5f, 5)); },
          [](Node* n) { EXPECT_EQ(n->rotation(), 5.0f); }},
         {"rotateBy", [] { return rotateBy(0.5f, 360); }, [](Node* n) { EXPECT_EQ(n->rotation(), 370.0f); }},
-        {"fadeTo", [] { return easeOut(fadeTo(0.2f, 150), 2.0f); },
-         [](Node* n) { EXPECT_EQ(n->opacity(), 150); }},
-        {"jumpBy", [] { return jumpBy(0.5f, {0, -2000}, 100, 2); },
+        {"fadeTo", [] { return easeOut(fadeTo(0.2f, 150), 2.0f); }, [](Node* n) { EXPECT_EQ(n->opacity(), 150); }},
+        {"jumpBy",
+         [] {
+             return jumpBy(0.5f, {0, -2000}, 100, 2);
+         },
          [](Node* n) { EXPECT_EQ(n->position(), Vec2(0.3f, 0.7f - 2000)); }},
-        {"tintTo", [] { return tintTo(0.3f, {10, 20, 30}); },
-         [](Node* n) { EXPECT_EQ(n->color(), (Color3B{10, 20, 30})); }},
-        {"expoIn scaleTo 0", [] { return expoIn(scaleTo(0.1f, 0.0f)); },
-         [](Node* n) { EXPECT_EQ(n->scaleX(), 0.0f); }},
+        {"tintTo",
+         [] {
+             return tintTo(0.3f, {10, 20, 30});
+         },
+         [](Node* n) {
+             EXPECT_EQ(n->color(), (Color3B{10, 20, 30}));
+         }},
+        {"expoIn scaleTo 0", [] { return expoIn(scaleTo(0.1f, 0.0f)); }, [](Node* n) { EXPECT_EQ(n->scaleX(), 0.0f); }},
     };
     for (const EndCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -228,9 +243,9 @@ TEST_F(Actions, CustomActionHooksRunInOrderAndStopOnce) {
 
 TEST(Easing, CurvesPassThroughBothEnds) {
     using Curve = float (*)(float);
-    const Curve curves[] = {ease::sineIn,   ease::sineOut,   ease::sineInOut, ease::expoIn,  ease::expoOut,
-                            ease::expoInOut, ease::bounceIn, ease::bounceOut, ease::bounceInOut,
-                            ease::backIn,   ease::backOut,   ease::backInOut};
+    const Curve curves[] = {ease::sineIn,      ease::sineOut,   ease::sineInOut, ease::expoIn,
+                            ease::expoOut,     ease::expoInOut, ease::bounceIn,  ease::bounceOut,
+                            ease::bounceInOut, ease::backIn,    ease::backOut,   ease::backInOut};
     for (Curve c : curves) {
         EXPECT_EQ(c(0.0f), 0.0f);
         EXPECT_EQ(c(1.0f), 1.0f);

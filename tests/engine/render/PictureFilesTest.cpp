@@ -44,7 +44,12 @@ TEST_F(PictureFiles, DamagedPicturesGiveOneErrorNamingTheFileAndAnEmptyStandIn) 
         {"header-only.png", bytes.substr(0, 8)},
         {"not-a-png.png", "GIF89a but not really"},
         {"empty.png", ""},
-        {"flipped-byte.png", [&] { std::string b = bytes; b[20] ^= 0x5a; return b; }()},
+        {"flipped-byte.png",
+         [&] {
+             std::string b = bytes;
+             b[20] ^= 0x5a;
+             return b;
+         }()},
     };
     runScene();
     for (const Case& c : cases) {

@@ -35,7 +35,8 @@ TEST_F(Scenes, AnIncomingScenesTimersStartWithTheFadeThatBringsItIn) {
     Node* n = Node::create();
     next->addChild(n);
     int fired = 0;
-    n->scheduleOnce("step", [&](float) { ++fired; }, 0.3f);
+    n->scheduleOnce(
+        "step", [&](float) { ++fired; }, 0.3f);
     frames(30);  // next is not running yet: its timer waits
     EXPECT_EQ(fired, 0);
     director().replaceScene(Fade::create(1.0f, next));
@@ -52,11 +53,17 @@ TEST_F(Scenes, TouchesDuringATransitionReachNeitherSceneAndItsEndKeepsTheGamesSw
     Scene* first = runScene();
     int touches = 0;
     auto* l = TouchListener::create();
-    l->onBegan = [&](Touch*, Event*) { ++touches; return true; };
+    l->onBegan = [&](Touch*, Event*) {
+        ++touches;
+        return true;
+    };
     director().dispatcher().add(l, first);
     Scene* next = Scene::create();
     auto* l2 = TouchListener::create();
-    l2->onBegan = [&](Touch*, Event*) { ++touches; return true; };
+    l2->onBegan = [&](Touch*, Event*) {
+        ++touches;
+        return true;
+    };
     director().dispatcher().add(l2, next);
 
     director().dispatcher().setEnabled(false);  // the game's own switch, off across the change

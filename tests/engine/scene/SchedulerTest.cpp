@@ -79,7 +79,8 @@ TEST_F(Timers, RepeatsCountAndNamedTimersWork) {
     Counter* c = counter();
     int named = 0;
     c->schedule(&Counter::tick, 0.1f, 2);  // the first run and two more
-    c->schedule("blink", [&](float) { ++named; }, 0.25f);
+    c->schedule(
+        "blink", [&](float) { ++named; }, 0.25f);
     wait(1.0f);
     EXPECT_EQ(c->ticks, 3);
     EXPECT_EQ(named, 4);
