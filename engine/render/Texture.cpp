@@ -100,7 +100,7 @@ void Texture::generateMipmaps() {
     if (!name_ || !gl::canMipmap(wide_, high_)) return;
     glBindTexture(GL_TEXTURE_2D, name_);
     glGenerateMipmap(GL_TEXTURE_2D);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
     glBindTexture(GL_TEXTURE_2D, 0);
     mipmapped_ = true;
 }
@@ -108,7 +108,7 @@ void Texture::generateMipmaps() {
 void Texture::setSmooth(bool smooth) {
     if (!name_) return;
     glBindTexture(GL_TEXTURE_2D, name_);
-    GLint min = smooth ? (mipmapped_ ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR) : GL_NEAREST;
+    GLint min = smooth ? (mipmapped_ ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR) : GL_NEAREST;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, min);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, smooth ? GL_LINEAR : GL_NEAREST);
     glBindTexture(GL_TEXTURE_2D, 0);

@@ -38,7 +38,7 @@ public:
     Size contentSize() const { return content_; }
     bool premultiplied() const { return premultiplied_; }
     void setPremultiplied(bool p) { premultiplied_ = p; }
-    // Builds the mip chain from level 0 and switches to trilinear sampling (after the game re-uploads level 0).
+    // Builds the mip chain from level 0 and samples through it (after the game re-uploads level 0).
     void generateMipmaps();
     void setSmooth(bool smooth);  // linear (default) or nearest sampling
     const std::string& debugName() const { return debugName_; }
