@@ -65,6 +65,12 @@ Sprite* Sprite::createWithFrame(SpriteFrame* frame) {
     return createWithTexture(frame->texture(), frame->rect());
 }
 
+Sprite* Sprite::createEmpty() {
+    auto* s = new Sprite();
+    s->init();
+    return autoreleased(s);
+}
+
 Sprite::Sprite() {
     setAnchor({0.5f, 0.5f});
 }

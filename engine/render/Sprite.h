@@ -35,6 +35,8 @@ public:
     static Sprite* createWithTexture(Texture* texture);
     static Sprite* createWithTexture(Texture* texture, Rect rect);
     static Sprite* createWithFrame(SpriteFrame* frame);
+    // A sprite without a picture (it draws nothing): the stand-in for a picture that would not load.
+    static Sprite* createEmpty();
     Sprite();
     ~Sprite() override;
 

@@ -197,3 +197,36 @@ TEST_F(Drawing, PerSpriteUniformsReachTheShader) {
 
 }  // namespace
 }  // namespace velmora
+
+namespace velmora {
+namespace {
+
+using FrameAnimations = test::EngineTest;
+
+TEST_F(FrameAnimations, FramesFromFilesTakeTheirOwnSizeAndTheLastOneStays) {
+    Scene* s = runScene();
+    std::vector<std::string> files = {solidPng("f1.png", 10, 10, {255, 0, 0, 255}),
+                                      solidPng("f2.png", 20, 30, {0, 255, 0, 255}),
+                                      solidPng("f3.png", 40, 5, {0, 0, 255, 255})};
+    Sprite* sprite = Sprite::create(files[0]);
+    s->addChild(sprite);
+    Animation* anim = Animation::create(files, 0.5f);
+    EXPECT_EQ(anim->duration(), 1.5f);
+    sprite->run(animate(anim));
+    wait(0.6f);
+    EXPECT_EQ(sprite->contentSize(), Size(20, 30));
+    wait(1.0f);
+    EXPECT_EQ(sprite->contentSize(), Size(40, 5));
+    EXPECT_EQ(sprite->runningActionCount(), 0u);
+
+    // Restoring the first frame at the end, when asked.
+    Animation* back = Animation::create(files, 0.1f);
+    back->setRestoreOriginalFrame(true);
+    sprite->run(animate(back));
+    wait(0.5f);
+    EXPECT_EQ(sprite->contentSize(), Size(40, 5));
+    EXPECT_EQ(Sprite::createEmpty()->contentSize(), Size(0, 0));
+}
+
+}  // namespace
+}  // namespace velmora
