@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <optional>
 
 #include <CLI/CLI.hpp>
@@ -325,14 +326,14 @@ int runDesktop(int argc, char** argv, Game& game) {
         return 1;
     }
 
-    std::string whyNoSound;
-    GameRunner::Setup setup{*assets, data, consoleLog(line->verbose), AudioDevice::openSpeakers(&whyNoSound), {}};
-    bool silent = setup.audioDevice == nullptr;
+    // OpenAL's own chatter about a machine without sound stays out of the player's terminal unless asked for; the
+    // sound engine says in one line that it plays silently.
+    if (!line->verbose) setenv("ALSOFT_LOGLEVEL", "0", 0);
+    GameRunner::Setup setup{*assets, data, consoleLog(line->verbose), AudioDevice::openSpeakers(), {}};
     DesktopHost host(galleryDirectory(), localeLanguage());
     auto runner = std::make_unique<GameRunner>(game, host, std::move(setup));
     host.attach(runner.get());
     logInfo("assets from %s, saved files in %s", assets->c_str(), data.c_str());
-    if (silent) logInfo("no sound device (%s): the game plays silently", whyNoSound.c_str());
     seedRandom(static_cast<uint32_t>(SDL_GetTicks64() ^ static_cast<uint64_t>(clockSeconds() * 1e6)));
 
     if (!window.open(runner->contextAttributes())) {
