@@ -13,7 +13,7 @@ namespace velmora {
 namespace {
 
 // Beyond this a picture is damage, not art: refuse it before allocating.
-constexpr png_uint_32 kMaxSide = 16384;
+constexpr png_uint_32 kMaxSide = 4096;  // also the largest texture many phones take
 
 void premultiplyInPlace(std::vector<uint8_t>& px) {
     for (size_t i = 0; i + 3 < px.size(); i += 4) {
