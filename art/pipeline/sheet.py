@@ -11,6 +11,8 @@ from pathlib import Path
 
 from PIL import Image, ImageDraw
 
+import posed
+
 from tables import ArtError, expand, parse_pair, parse_range, read_rows
 
 TILE = 180
@@ -91,6 +93,13 @@ def compose(stage, find):
         path = find(name)
         if path is None:
             raise ArtError(f"{where}: {name} was not baked")
+        if name.endswith(".json"):
+            # A rig: its set-up pose, the skeleton's origin at the given point.
+            posed_image = posed.pose(path, size=(1000, 1200), origin=(500, 1100))
+            pic = posed_image.resize((round(1000 * sx), round(1200 * sy)), Image.LANCZOS)
+            left, top = x - 500 * sx, (512 + h / 2 - y) - 1100 * sy
+            image.alpha_composite(pic, (round(left), round(top)))
+            continue
         pic = hue_rotate(Image.open(path).convert("RGBA"), hue)
         pic = pic.resize((max(1, round(pic.width * sx)), max(1, round(pic.height * sy))), Image.LANCZOS)
         # A squeezed layer shows at true proportion on the tall phone, so the stage draws it unsqueezed,
@@ -104,7 +113,8 @@ def write(scene, folder, names, assets, extra, out_dir):
     out_dir.mkdir(parents=True, exist_ok=True)
 
     def find(name):
-        for base in (extra, assets):
+        # Pictures of other scenes (a rig in a stage, say) are found among the committed assets.
+        for base in (extra, assets, Path(__file__).resolve().parents[2] / "assets"):
             if (Path(base) / name).exists():
                 return Path(base) / name
         return None

@@ -5,13 +5,14 @@ import shutil
 import subprocess
 import sys
 import tempfile
-import textwrap
 import unittest
 from pathlib import Path
 
 from PIL import Image
 
-import skeleton_pose
+sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "art" / "pipeline"))
+import posed  # noqa: E402
+
 
 ROOT = Path(__file__).resolve().parents[2]
 BAKE = ROOT / "art" / "pipeline" / "bake.py"
@@ -154,7 +155,7 @@ class BakeTest(unittest.TestCase):
         wave = skel["animations"]["Wave"]["bones"]["arm"]["rotate"]
         self.assertEqual([k["time"] for k in wave], [0, 0.5])
         self.assertIn("curve", wave[0])
-        pose = skeleton_pose.pose(self.fx.assets / "demo.json", size=(300, 400), origin=(150, 350))
+        pose = posed.pose(self.fx.assets / "demo.json", size=(300, 400), origin=(150, 350))
         # The arm's yellow bar starts at drawing x 110, scene y 296: 10 right of and 196 above the origin.
         self.assertEqual(pose.getpixel((150 + 40, 350 - 296 + 100))[:3], (0xff, 0xc9, 0x43))
         self.assertEqual(pose.getpixel((150, 350 - 124))[:3], (0x84, 0xdf, 0xc0))
