@@ -93,7 +93,8 @@ void RenderTarget::begin() {
     Director* d = Director::get();
     if (!d || active_ || !fbo_) return;
     Renderer& r = d->renderer();
-    r.flush();
+    // Captures run inside the game's handlers, perhaps right after it bound and uploaded a texture of its own.
+    r.invalidateState();
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &savedFbo_);
     glGetIntegerv(GL_VIEWPORT, savedViewport_);
     glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
