@@ -84,6 +84,7 @@ TEST_F(RoundFade, SwapsAtHalfTimeAndHandsOverAtTheEnd) {
 }
 
 TEST_F(RoundFade, TheMaskClosesOverTheOldSceneAndOpensOnTheNewOneWhateverTheColour) {
+    ASSERT_FALSE(Image::load(TransitionRoundFade::kMaskFile).empty());
     for (Color3B colour : {colors::kBlack, Color3B{255, 0, 0}}) {
         SCOPED_TRACE(colour.r);
         if (colour.r != 0) {
