@@ -68,6 +68,21 @@ TEST_F(Actions, EveryActionEndsExactlyOnItsTarget) {
              EXPECT_EQ(n->color(), (Color3B{10, 20, 30}));
          }},
         {"expoIn scaleTo 0", [] { return expoIn(scaleTo(0.1f, 0.0f)); }, [](Node* n) { EXPECT_EQ(n->scaleX(), 0.0f); }},
+        {"eased sequence",
+         [] {
+             return sineInOut(sequence(moveTo(0.2f, {5, 5}), delay(0.1f), moveTo(0.3f, {7, 9})));
+         },
+         [](Node* n) { EXPECT_EQ(n->position(), Vec2(7, 9)); }},
+        {"eased spawn", [] { return elasticOut(spawn(scaleTo(0.2f, 1.3f), rotateTo(0.4f, 0)), 0.4f); },
+         [](Node* n) {
+             EXPECT_EQ(n->scaleX(), 1.3f);
+             EXPECT_EQ(n->rotation(), 0.0f);
+         }},
+        {"eased repeat",
+         [] {
+             return easeIn(repeat(moveBy(0.1f, {1, 0}), 3), 2.0f);
+         },
+         [](Node* n) { EXPECT_NEAR(n->x(), 3.3f, 1e-5f); }},
     };
     for (const EndCase& c : cases) {
         SCOPED_TRACE(c.name);
