@@ -326,9 +326,6 @@ int runDesktop(int argc, char** argv, Game& game) {
         return 1;
     }
 
-    // OpenAL's own chatter about a machine without sound stays out of the player's terminal unless asked for; the
-    // sound engine says in one line that it plays silently.
-    if (!line->verbose) setenv("ALSOFT_LOGLEVEL", "0", 0);
     GameRunner::Setup setup{*assets, data, consoleLog(line->verbose), AudioDevice::openSpeakers(), {}};
     DesktopHost host(galleryDirectory(), localeLanguage());
     auto runner = std::make_unique<GameRunner>(game, host, std::move(setup));
