@@ -80,7 +80,10 @@ TEST_F(SkeletonNodeDraw, SetUpPoseDrawsEachPictureWhereItsBonesPutIt) {
     SkeletonNode* doll = SkeletonNode::createFromFiles("doll.json", "doll.atlas");
     ASSERT_TRUE(doll->hasData()) << (errors().empty() ? "" : errors()[0]);
     doll->setPosition(20, 0);
+    const velmora::Renderer::Stats& drawn = director().renderer().thisFrame();
+    unsigned callsBefore = drawn.drawCalls;
     Image image = render(doll);
+    EXPECT_EQ(drawn.drawCalls - callsBefore, 1u);  // both pictures share their page: one draw
     // The body turned half round: its red top lies below its blue bottom, over x 10-50, y 10-30.
     EXPECT_EQ(at(image, 30, 15), kRed);
     EXPECT_EQ(at(image, 30, 25), kBlue);
