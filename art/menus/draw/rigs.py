@@ -6,7 +6,7 @@ the drawing's origin: the figures stand where the game puts them, and the set-up
 import math
 
 import figures
-from kit import Doc, f, heart_d, hue, lit, rect_d, sparkle, star4, ellipse_d
+from kit import Doc, f, heart_d, hue, lit, rect_d, smooth, sparkle, star4, ellipse_d
 
 ROSE, LILAC, SKY, PLUM, GOLD, MINT = (hue(n) for n in ("rose", "lilac", "sky", "plum", "gold", "mint"))
 
@@ -162,4 +162,299 @@ def title_couple():
         rig.key(K, "heart", "scale", t, v, c)
     for t, v in [(0, (0, 0)), (0.7, (0, 0)), (2.6, (0, 60)), (3.0, (0, 0))]:
         rig.key(K, "heart", "translate", t, v, "stepped" if t in (0, 2.6) else "ease")
+    return rig
+
+
+def hand_phone(rig, key, side, w):
+    """A phone in a figure's hand, on its own bone under the forearm so it can stay upright as the arm turns."""
+    fig, tx, ty, s = rig.figs[key]
+    wrist = {"emma": (66, -194), "john": (76, -208)}[fig.name]
+    c = rig.point(key, (wrist[0] * (1 if side == "R" else -1), wrist[1]))
+    bone = f"{key}_phone"
+    rig.bones.append((bone, f"{key}_fore{side}", c))
+    sx, sy = c[0], 1024 - c[1]
+    rig.prop(bone, bone, figures.phone_small(rig.doc, sx, sy, w), c, (int(w * 1.3) // 2 * 2 + 8, int(w * 2.2) // 2 * 2 + 8))
+    return bone
+
+
+def swing(rig, anim, bone, t0, t1, step, amp, phase=1, curve="ease"):
+    t, k = t0, 0
+    while t < t1 - 1e-6:
+        rig.key(anim, bone, "rotate", t, float(amp * phase * (1 if k % 2 == 0 else -1)) if t > t0 else 0.0, curve)
+        t += step
+        k += 1
+    rig.key(anim, bone, "rotate", t1, 0.0, curve)
+
+
+def reach(rig, anim, key, side, target, times, bend, phone=None):
+    """Keys an arm from rest to target and back: times = (leave, arrive, hold until, rest again)."""
+    r1, r2 = ik(rig, key, side, target, bend)
+    leave, arrive, hold, back = times
+    for t, k in ((leave, 0), (arrive, 1), (hold, 1), (back, 0)):
+        if t is None:
+            continue
+        rig.key(anim, f"{key}_arm{side}", "rotate", t, float(r1 * k))
+        rig.key(anim, f"{key}_fore{side}", "rotate", t, float(r2 * k))
+        if phone:
+            rig.key(anim, phone, "rotate", t, float(-(r1 + r2) * k))
+
+
+def view2():
+    """They meet in the park: he walks up and waves, she waves back; then he hands her his phone."""
+    rig = Rig("View 2", (400, -134.25))
+    rig.src = "view2.svg"
+    emma, john = figures.emma(rig.doc), figures.john(rig.doc)
+    S = 1.3
+    rig.add_figure("j", john, JOHN_ORDER, (548, -112), S)
+    rig.add_figure("e", emma, EMMA_ORDER, (246, -112), S)
+    jp = hand_phone(rig, "j", "L", 44)
+    ep = hand_phone(rig, "e", "R", 44)
+    meet = rig.scene((400, 250))
+    # Entry, 2.4 s: he walks in from the right, both wave, and both are back at rest for Idle.
+    A = "Entry"
+    rig.key(A, jp, "attachment", 0, "-")
+    rig.key(A, ep, "attachment", 0, "-")
+    rig.key(A, "j_root", "translate", 0, (400, 0), "out")
+    rig.key(A, "j_root", "translate", 1.4, (0, 0))
+    for k in range(8):
+        rig.key(A, "j_hip", "translate", k * 0.175, (0, 0 if k % 2 == 0 else 10))
+    rig.key(A, "j_hip", "translate", 1.4, (0, 0))
+    swing(rig, A, "j_legL", 0, 1.4, 0.175, 14)
+    swing(rig, A, "j_legR", 0, 1.4, 0.175, 14, -1)
+    swing(rig, A, "j_armL", 0, 1.4, 0.175, 10, -1)
+    for bone, side in (("j_armR", 1), ("e_armR", 1)):
+        pass
+    # His wave (right arm up, forearm waving) and hers.
+    for key, start in (("j", 1.4), ("e", 1.5)):
+        rig.key(A, f"{key}_armR", "rotate", start - 0.1 if key == "j" else 0, 0.0)
+        rig.key(A, f"{key}_armR", "rotate", start + 0.2, 140.0)
+        rig.key(A, f"{key}_armR", "rotate", 2.05, 140.0)
+        rig.key(A, f"{key}_armR", "rotate", 2.4, 0.0)
+        for i, t in enumerate([start + 0.2, start + 0.35, start + 0.5, start + 0.65, 2.05]):
+            rig.key(A, f"{key}_foreR", "rotate", t, float(0 if i in (0, 4) else (25 if i % 2 else -15)))
+        rig.key(A, f"{key}_foreR", "rotate", 2.4, 0.0)
+    rig.key(A, "e_head", "rotate", 0, 0.0)
+    rig.key(A, "e_head", "rotate", 0.9, -6.0)
+    rig.key(A, "e_head", "rotate", 2.4, 0.0)
+    rig.key(A, "j_head", "rotate", 1.2, 0.0)
+    rig.key(A, "j_head", "rotate", 1.7, 5.0)
+    rig.key(A, "j_head", "rotate", 2.4, 0.0)
+    for slot, t, v in [("e_eyes", 0, "e_eyes"), ("e_eyes", 0.8, "e_eyes_shut"), ("e_eyes", 0.92, "e_eyes"),
+                       ("e_mouth", 0, "e_mouth"), ("e_mouth", 1.3, "e_mouth_open"), ("e_mouth", 2.2, "e_mouth"),
+                       ("j_mouth", 0, "j_mouth"), ("j_mouth", 1.4, "j_mouth_open"), ("j_mouth", 2.2, "j_mouth")]:
+        rig.key(A, slot, "attachment", t, v)
+    # Idle, 1 s, queued one after another: breathing that ends where it starts.
+    for anim in ("Idle", "Idle_EB"):
+        rig.key(anim, jp, "attachment", 0, "-")
+        rig.key(anim, ep, "attachment", 0, "-")
+        for bone, amp in (("e_chest", 1.2), ("e_head", -2.5), ("j_chest", -1.0), ("j_head", 2.0), ("e_armL", -2.0),
+                          ("j_armR", 2.0)):
+            rig.key(anim, bone, "rotate", 0, 0.0)
+            rig.key(anim, bone, "rotate", 0.5, float(amp))
+            rig.key(anim, bone, "rotate", 1.0, 0.0)
+        rig.key(anim, "e_root", "translate", 0, (0, 0))
+        rig.key(anim, "e_root", "translate", 0.5, (0, 3))
+        rig.key(anim, "e_root", "translate", 1.0, (0, 0))
+    for slot, t, v in [("e_eyes", 0, "e_eyes"), ("e_eyes", 0.42, "e_eyes_shut"), ("e_eyes", 0.54, "e_eyes"),
+                       ("j_eyes", 0, "j_eyes"), ("j_eyes", 0.5, "j_eyes_shut"), ("j_eyes", 0.62, "j_eyes")]:
+        rig.key("Idle_EB", slot, "attachment", t, v)
+    # Phone, 3.2 s: his phone comes out, he holds it out, she takes it and holds it up between them by 2.4 s,
+    # where the story zooms in on it.
+    P = "Phone"
+    rig.key(P, ep, "attachment", 0, "-")
+    rig.key(P, jp, "attachment", 0, jp)
+    reach(rig, P, "j", "L", (meet[0] + 30, meet[1] + 6), (0.1, 0.9, 1.3, 2.0), bend=1, phone=jp)
+    reach(rig, P, "e", "R", meet, (0.8, 1.3, None, None), bend=1, phone=ep)
+    rig.key(P, jp, "attachment", 1.3, "-")
+    rig.key(P, ep, "attachment", 1.3, ep)
+    for slot, t, v in [("e_mouth", 0, "e_mouth"), ("e_mouth", 1.4, "e_mouth_open"), ("j_mouth", 0, "j_mouth_open"),
+                       ("j_mouth", 1.8, "j_mouth"), ("e_eyes", 0, "e_eyes"), ("e_eyes", 2.0, "e_eyes_shut"),
+                       ("e_eyes", 2.12, "e_eyes")]:
+        rig.key(P, slot, "attachment", t, v)
+    rig.key(P, "e_head", "rotate", 0.6, 0.0)
+    rig.key(P, "e_head", "rotate", 1.4, -8.0)
+    rig.key(P, "e_head", "rotate", 3.2, -8.0)
+    rig.key(P, "j_head", "rotate", 0.0, 0.0)
+    rig.key(P, "j_head", "rotate", 0.9, 6.0)
+    rig.key(P, "j_head", "rotate", 3.2, 6.0)
+    rig.key(P, "e_root", "translate", 3.2, (0, 0))
+    return rig
+
+
+KEYPAD = {str(n): ((n - 1) % 3, (n - 1) // 3) for n in range(1, 10)}
+KEYPAD.update({"*": (0, 3), "0": (1, 3), "#": (2, 3)})
+NUMBER = "480708"
+
+
+def big_phone(doc, cx, cy, w, h, gid):
+    """The close-up phone: a rose case, a screen with the number line and a keypad."""
+    out = [f'<g id="{gid}">']
+    body = rect_d(cx - w / 2, cy - h / 2, w, h, 38)
+    out.append(lit(doc, body, ROSE, (cx - w / 2, cy - h / 2, cx + w / 2, cy + h / 2), line_w=5))
+    sx0, sy0, sw, sh = cx - w / 2 + 18, cy - h / 2 + 40, w - 36, h - 80
+    scr = doc.lin(0, sy0, 0, sy0 + sh, [(0, "#fff5fa"), (1, "#f6efff")])
+    out.append(f'<path d="{rect_d(sx0, sy0, sw, sh, 20)}" fill="{scr}" stroke="#b82d6f" stroke-width="3"/>')
+    out.append(f'<path d="{rect_d(sx0 + 14, sy0 + 14, sw - 28, 66, 14)}" fill="#ffffff" stroke="#dfcafa" stroke-width="2.5"/>')
+    out.append(f'<path d="{rect_d(cx - 30, cy - h / 2 + 16, 60, 10, 5)}" fill="#b82d6f" opacity="0.6"/>')
+    keys = {}
+    kw, kh = (sw - 40) / 3, 64
+    for label, (col, row) in KEYPAD.items():
+        kx = sx0 + 20 + kw * (col + 0.5)
+        ky = sy0 + 112 + kh * (row + 0.5)
+        keys[label] = (kx, ky)
+        out.append(f'<circle cx="{f(kx)}" cy="{f(ky)}" r="26" fill="#fff0f5" stroke="#ffc9de" stroke-width="2.5"/>'
+                   f'<text x="{f(kx)}" y="{f(ky + 11)}" text-anchor="middle" font-family="URW Gothic" font-weight="bold" '
+                   f'font-size="30" fill="#733d72">{label}</text>')
+    callx, cally = cx, sy0 + 112 + kh * 4 + 40
+    keys["call"] = (callx, cally)
+    out.append(lit(doc, ellipse_d(callx, cally, 30, 30), MINT, (callx - 30, cally - 30, callx + 30, cally + 30), line_w=3))
+    out.append(f'<path d="M{f(callx - 12)},{f(cally - 10)} q-2,14 12,22 l6,-6 -8,-6 -4,4 q-6,-4 -6,-10 l4,-4 -6,-8 Z" '
+               f'fill="#ffffff" stroke="#22806f" stroke-width="1.5" stroke-linejoin="round"/>')
+    out.append("</g>")
+    return "\n".join(out), keys, (cx, sy0 + 14 + 33)
+
+
+def pointing_hand(doc, tip_x, tip_y, s):
+    """Her right hand seen from above, index finger out, its fingertip at (tip_x, tip_y)."""
+    d = ("M0,0 C-8,0 -12,8 -12,20 L-12,70 C-26,64 -40,70 -42,84 C-60,82 -70,96 -66,112 C-62,150 -40,180 -4,196 "
+         "L60,210 C80,180 84,140 76,104 C74,86 62,80 50,84 C46,72 34,66 22,70 C18,60 12,56 12,56 L12,20 C12,8 8,0 0,0 Z")
+    g = lit(doc, d, figures.SKIN, (-70, 0, 84, 210), line_w=3.5, gloss=False)
+    nail = '<path d="M-7,4 Q0,-1 7,4 L6,18 Q0,21 -6,18 Z" fill="#ffc9de" stroke="#e89c86" stroke-width="1.5"/>'
+    folds = (f'<path d="M-10,52 h20 M-40,92 q6,6 12,6 M22,74 q4,8 10,10" fill="none" stroke="{figures.SKIN[4]}" '
+             f'stroke-width="2" stroke-linecap="round" opacity="0.6"/>')
+    sleeve = lit(doc, "M-20,186 L70,206 L60,300 L-40,290 Z", LILAC, (-40, 186, 70, 300), line_w=3)
+    return f'<g transform="translate({f(tip_x)} {f(tip_y)}) rotate(-18) scale({f(s)})">{sleeve}{g}{nail}{folds}</g>'
+
+
+def holding_hand(doc, x, y, s):
+    """Her left hand wrapped round the phone's left edge: the thumb lies over the case."""
+    d = ("M0,0 C20,-10 40,-4 46,10 C52,28 40,40 22,44 L18,60 C30,70 30,86 16,92 C28,104 24,120 8,124 "
+         "C14,140 4,152 -12,150 L-60,150 L-70,40 C-50,10 -24,6 0,0 Z")
+    g = lit(doc, d, figures.SKIN, (-70, -10, 52, 152), line_w=3.5, gloss=False)
+    sleeve = lit(doc, "M-60,120 L-70,30 L-150,60 L-140,170 Z", LILAC, (-150, 30, -60, 170), line_w=3)
+    return f'<g transform="translate({f(x)} {f(y)}) scale({f(s)})">{sleeve}{g}</g>'
+
+
+def view3():
+    """Close on her hands: she types his number, six digits, and presses call."""
+    rig = Rig("View 3", (369, -315.5))
+    rig.src = "view3.svg"
+    doc = rig.doc
+    pc = (384, 560)
+    w, h = 320, 620
+    psx, psy = rig.svg_xy(pc)
+    # Behind the hands: her chest and hair in close-up, so it is her phone.
+    chest = ("M40,1420 C40,1200 110,1110 230,1080 C300,1060 340,1050 384,1050 C428,1050 468,1060 538,1080 "
+             "C658,1110 728,1200 728,1420 Z")
+    neck = "M330,1056 C332,1020 336,990 340,960 L428,960 C432,990 436,1020 438,1056 Q384,1090 330,1056 Z"
+    lock_l = smooth([(150, 1430), (60, 1300), (40, 1160), (90, 1020), (130, 930), (200, 950), (190, 1080), (210, 1220), (260, 1430)])
+    lock_r = smooth([(618, 1430), (708, 1300), (728, 1160), (678, 1020), (638, 930), (568, 950), (578, 1080), (558, 1220), (508, 1430)])
+    bx, by = rig.svg_xy((0, 1024))
+    by -= 350
+    body = (f'<g transform="translate({f(bx)} {f(by)})">'
+            + lit(doc, neck, figures.SKIN, (330, 960, 438, 1090), line_w=4, gloss=False)
+            + lit(doc, chest, LILAC, (40, 1050, 728, 1420), line_w=4)
+            + '<path d="M330,1056 Q384,1100 438,1056" fill="none" stroke="#f6efff" stroke-width="6"/>'
+            + f'<path d="{heart_d(384, 1200, 70)}" fill="#ff8fbb" stroke="#b82d6f" stroke-width="3"/>'
+            + lit(doc, lock_l, figures.HAIR, (40, 930, 260, 1430), line_w=4)
+            + lit(doc, lock_r, figures.HAIR, (508, 930, 728, 1430), line_w=4)
+            + '<path d="M110,1000 q-30,120 0,260 M660,1000 q30,120 0,260" fill="none" stroke="#9c4322" stroke-width="4" opacity="0.6"/>'
+            + "</g>")
+    cbody = rig.scene((384, 120))
+    rig.bones.append(("body", "root", cbody))
+    rig.prop("body", "body", body, cbody, (800, 560))
+    rig.bones.append(("phone", "root", rig.scene(pc)))
+    ph, keys, disp = big_phone(doc, psx, psy, w, h, "phone_art")
+    rig.prop("phone", "phone", ph, rig.scene(pc), (w + 20, h + 20))
+    # The number line: empty, then one more digit per press.
+    dsc = (disp[0], 1024 - disp[1])
+    shown = []
+    for n in range(7):
+        txt = NUMBER[:n]
+        txt = txt[:3] + " " + txt[3:] if n > 3 else txt
+        caret = f'<path d="M{f(disp[0] + len(txt) * 13 + 4)},{f(disp[1] - 18)} v36" stroke="#f0569a" stroke-width="3"/>' if n < 6 else ""
+        art = (f'<text x="{f(disp[0])}" y="{f(disp[1] + 14)}" text-anchor="middle" font-family="URW Gothic" font-weight="bold" '
+               f'font-size="42" fill="#55245a" letter-spacing="2">{txt}</text>{caret}')
+        shown.append((f"digits{n}", art))
+    rig.bones.append(("digits", "phone", dsc))
+    rig.prop("digits", "digits", shown[0][1], dsc, (280, 70), alts=shown[1:])
+    # A glow that flashes on the key being pressed.
+    fx, fy = keys["5"]
+    flash_c = (fx, 1024 - fy)
+    rig.bones.append(("flash", "phone", flash_c))
+    glow = doc.rad(fx, fy, 40, [(0, "#ffffff", 1), (0.5, "#ffe58a", 0.8), (1, "#ffe58a", 0)])
+    rig.prop("flash", "flash", "", flash_c, (96, 96), alts=[("flash_on", f'<circle cx="{f(fx)}" cy="{f(fy)}" r="40" fill="{glow}"/>')])
+    # Hands: the left holds the case, the right taps with its index finger (its tip is the bone's pivot).
+    lx, ly = psx - w / 2 + 6, psy + 40
+    rig.bones.append(("holder", "phone", (lx, 1024 - ly)))
+    rig.prop("holder", "holder", holding_hand(doc, lx, ly, 1.0), (lx - 40, 1024 - ly - 70), (300, 320))
+    rest = (psx + w / 2 - 20, psy + 190)
+    rig.bones.append(("finger", "root", (rest[0], 1024 - rest[1])))
+    rig.prop("finger", "finger", pointing_hand(doc, rest[0], rest[1], 1.0), (rest[0] + 60, 1024 - rest[1] - 150), (380, 420))
+    D = "Dial"
+    rig.key(D, "flash", "attachment", 0, "flash")
+    rig.key(D, "digits", "attachment", 0, "digits")
+    rig.key(D, "finger", "translate", 0, (0, 0))
+    presses = [(0.3 * (i + 1), d) for i, d in enumerate(NUMBER)] + [(2.1, "call")]
+    for i, (t, label) in enumerate(presses):
+        kx, ky = keys[label]
+        off = (kx - rest[0], -(ky - rest[1]))
+        hover = (off[0] + 6, off[1] + 16)
+        rig.key(D, "finger", "translate", t - 0.14, hover)
+        rig.key(D, "finger", "translate", t, off, "out")
+        rig.key(D, "finger", "translate", t + 0.1, hover)
+        rig.key(D, "finger", "scale", t - 0.06, (1, 1))
+        rig.key(D, "finger", "scale", t, (0.95, 0.95))
+        rig.key(D, "finger", "scale", t + 0.1, (1, 1))
+        rig.key(D, "flash", "translate", t, (kx - fx, -(ky - fy)), "stepped")
+        rig.key(D, "flash", "attachment", t, "flash_on")
+        rig.key(D, "flash", "attachment", t + 0.14, "flash")
+        if label != "call":
+            rig.key(D, "digits", "attachment", t, f"digits{i + 1}")
+    rig.key(D, "finger", "translate", 2.4, (20, -60))
+    rig.key(D, "phone", "rotate", 0, 0.0)
+    rig.key(D, "phone", "rotate", 1.2, -1.5)
+    rig.key(D, "phone", "rotate", 2.4, 0.0)
+    return rig
+
+
+def view4():
+    """The next morning in her room: she answers his call, phone to her ear, and chats with a smile."""
+    rig = Rig("View 4", (369, -328))
+    rig.src = "view4.svg"
+    emma = figures.emma(rig.doc)
+    rig.add_figure("e", emma, EMMA_ORDER, (384, -112), 1.3)
+    ep = hand_phone(rig, "e", "R", 40)
+    ear = rig.point("e", (74, -452))
+    hx, hy = rig.point("e", (0, -600))
+    sx, sy = rig.svg_xy((0, 0))
+    rig.bones.append(("heart", "root", (hx - 40, hy)))
+    rig.prop("heart", "heart", heart_prop(rig.doc, hx - 40, 1024 - hy, 60), (hx - 40, hy), (84, 84))
+    C = "Call"
+    reach(rig, C, "e", "R", (ear[0] + 6, ear[1] - 30), (0.1, 0.8, None, None), bend=-1, phone=ep)
+    # The phone turns to lie along her cheek.
+    r1, r2 = ik(rig, "e", "R", (ear[0] + 6, ear[1] - 30), -1)
+    rig.key(C, ep, "rotate", 0.8, float(-(r1 + r2) + 12))
+    rig.key(C, "e_head", "rotate", 0.3, 0.0)
+    rig.key(C, "e_head", "rotate", 0.9, -7.0)
+    rig.key(C, "e_head", "rotate", 1.7, -4.0)
+    rig.key(C, "e_head", "rotate", 2.4, -7.0)
+    reach(rig, C, "e", "L", rig.point("e", (-10, -330)), (0.5, 1.1, None, None), bend=1)
+    rig.key(C, "e_root", "translate", 0.9, (0, 0))
+    rig.key(C, "e_root", "translate", 1.3, (0, 10))
+    rig.key(C, "e_root", "translate", 1.6, (0, 0))
+    rig.key(C, "e_legL", "rotate", 0.9, 0.0)
+    rig.key(C, "e_legL", "rotate", 1.3, -14.0)
+    rig.key(C, "e_legL", "rotate", 1.8, 0.0)
+    mouth = [("e_mouth", 0, "e_mouth")]
+    for k, t in enumerate([1.0, 1.2, 1.4, 1.6, 1.8, 2.0, 2.2]):
+        mouth.append(("e_mouth", t, "e_mouth_open" if k % 2 == 0 else "e_mouth"))
+    for slot, t, v in mouth + [("e_mouth", 2.35, "e_mouth_open"), ("e_eyes", 0, "e_eyes"), ("e_eyes", 1.2, "e_eyes_shut"),
+                               ("e_eyes", 1.5, "e_eyes")]:
+        rig.key(C, slot, "attachment", t, v)
+    for t, v, c in [(0, (0, 0), "stepped"), (1.3, (0.2, 0.2), "out"), (1.6, (1.2, 1.2), "ease"), (1.8, (1, 1), "ease"),
+                    (2.4, (1, 1), "ease")]:
+        rig.key(C, "heart", "scale", t, v, c)
+    rig.key(C, "heart", "translate", 1.3, (0, 0))
+    rig.key(C, "heart", "translate", 2.4, (0, 40))
     return rig
