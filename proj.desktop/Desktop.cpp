@@ -83,6 +83,8 @@ public:
         SDL_SetHint(SDL_HINT_MOUSE_AUTO_CAPTURE, "1");
         SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
         SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+        // OpenGL ES through EGL, as on the phone; a machine without a driver then says so instead of an X error.
+        SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
         video_ = SDL_Init(SDL_INIT_VIDEO) == 0;
         if (!video_) {
             whyNot = SDL_GetError();
@@ -326,17 +328,17 @@ int runDesktop(int argc, char** argv, Game& game) {
         return 1;
     }
 
+    if (!window.open(game.application->glContextAttrs())) {
+        say(std::string("cannot make an OpenGL ES 2.0 window: ") + SDL_GetError());
+        return 1;
+    }
+
     GameRunner::Setup setup{*assets, data, consoleLog(line->verbose), AudioDevice::openSpeakers(), {}};
     DesktopHost host(galleryDirectory(), localeLanguage());
     auto runner = std::make_unique<GameRunner>(game, host, std::move(setup));
     host.attach(runner.get());
     logInfo("assets from %s, saved files in %s", assets->c_str(), data.c_str());
     seedRandom(static_cast<uint32_t>(SDL_GetTicks64() ^ static_cast<uint64_t>(clockSeconds() * 1e6)));
-
-    if (!window.open(runner->contextAttributes())) {
-        say(std::string("cannot make an OpenGL ES 2.0 window: ") + SDL_GetError());
-        return 1;
-    }
     if (!runner->start(window.drawable())) {
         say("the game did not start");
         return 1;

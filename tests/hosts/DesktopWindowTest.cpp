@@ -274,3 +274,12 @@ TEST(DesktopProgram, SaysClearlyWhyItCannotStart) {
     Ran wrong = run({VELMORA_DESKTOP_PROBE, "--fullscreen"}, noDisplay, dir.path());
     EXPECT_EQ(wrong.status, 2);
 }
+
+TEST_F(DesktopWindow, WithoutAGlDriverItSaysSoAndStops) {
+    std::vector<std::string> env = env_;
+    env.push_back("LIBGL_DRIVERS_PATH=" + (dir_ / "no drivers").string());
+    Ran ran = run({VELMORA_DESKTOP_PROBE, "--assets", (dir_ / "assets").string(), "--data", (dir_ / "data").string()},
+                  env, dir_.path());
+    EXPECT_EQ(ran.status, 1);
+    EXPECT_NE(ran.err.find("velmora: cannot make an OpenGL ES 2.0 window"), std::string::npos) << ran.err;
+}
