@@ -292,7 +292,7 @@ private:
             if (!onlyKeys(entry, at, {"bones", "slots"})) return false;
             Animation animation;
             animation.name = name;
-            if (!readBoneTimelines(entry, at, data, animation) || !readSlotTimelines(entry, at, data, animation))
+            if (!readTimelines(entry, at, false, data, animation) || !readTimelines(entry, at, true, data, animation))
                 return false;
             for (const Timeline& timeline : animation.timelines)
                 if (!timeline.keys.empty())
@@ -302,52 +302,38 @@ private:
         return true;
     }
 
-    bool readBoneTimelines(const Json& entry, const std::string& at, const SkeletonData& data, Animation& animation) {
+    // The timelines of one animation's "bones" or "slots" group: per target, the channels that group allows.
+    bool readTimelines(const Json& entry, const std::string& at, bool ofSlots, const SkeletonData& data,
+                       Animation& animation) {
+        struct Channel {
+            const char* name;
+            Timeline::Kind kind;
+        };
+        static constexpr Channel kBoneChannels[] = {
+            {"rotate", Timeline::kRotate}, {"translate", Timeline::kTranslate}, {"scale", Timeline::kScale}};
+        static constexpr Channel kSlotChannels[] = {{"attachment", Timeline::kAttachment}, {"color", Timeline::kColor}};
+        const char* group = ofSlots ? "slots" : "bones";
+        const char* targetKind = ofSlots ? "slot" : "bone";
         bool ok;
-        const Json* bones = object(entry, "bones", at, ok);
+        const Json* targets = object(entry, group, at, ok);
         if (!ok) return false;
-        if (!bones) return true;
-        for (const auto& [boneName, timelines] : bones->items()) {
-            const std::string where = at + ", bone \"" + boneName + "\"";
-            int bone = data.findBone(boneName);
-            if (bone < 0) return fail(where, "is not a bone of the skeleton");
-            if (!timelines.is_object()) return fail(where, "is not an object");
-            if (!onlyKeys(timelines, where, {"rotate", "translate", "scale"})) return false;
-            struct Kind {
-                const char* name;
-                Timeline::Kind kind;
-            };
-            for (Kind kind : {Kind{"rotate", Timeline::kRotate}, Kind{"translate", Timeline::kTranslate},
-                              Kind{"scale", Timeline::kScale}}) {
-                if (!timelines.contains(kind.name)) continue;
+        if (!targets) return true;
+        for (const auto& [targetName, channels] : targets->items()) {
+            const std::string where = at + ", " + targetKind + " \"" + targetName + "\"";
+            int target = ofSlots ? data.findSlot(targetName) : data.findBone(targetName);
+            if (target < 0) return fail(where, std::string("is not a ") + targetKind + " of the skeleton");
+            if (!channels.is_object()) return fail(where, "is not an object");
+            for (const auto& item : channels.items()) {
+                const Channel* begin = ofSlots ? std::begin(kSlotChannels) : std::begin(kBoneChannels);
+                const Channel* end = ofSlots ? std::end(kSlotChannels) : std::end(kBoneChannels);
+                const Channel* channel =
+                    std::find_if(begin, end, [&](const Channel& c) { return item.key() == c.name; });
+                if (channel == end) return unsupported(where, "\"" + item.key() + "\"");
                 Timeline timeline;
-                timeline.kind = kind.kind;
-                timeline.target = bone;
-                if (!readKeys(timelines[kind.name], where + ", " + kind.name, timeline)) return false;
-                animation.timelines.push_back(std::move(timeline));
-            }
-        }
-        return true;
-    }
-
-    bool readSlotTimelines(const Json& entry, const std::string& at, const SkeletonData& data, Animation& animation) {
-        bool ok;
-        const Json* slots = object(entry, "slots", at, ok);
-        if (!ok) return false;
-        if (!slots) return true;
-        for (const auto& [slotName, timelines] : slots->items()) {
-            const std::string where = at + ", slot \"" + slotName + "\"";
-            int slot = data.findSlot(slotName);
-            if (slot < 0) return fail(where, "is not a slot of the skeleton");
-            if (!timelines.is_object()) return fail(where, "is not an object");
-            if (!onlyKeys(timelines, where, {"attachment", "color"})) return false;
-            for (auto [name, kind] :
-                 {std::pair{"attachment", Timeline::kAttachment}, std::pair{"color", Timeline::kColor}}) {
-                if (!timelines.contains(name)) continue;
-                Timeline timeline;
-                timeline.kind = kind;
-                timeline.target = slot;
-                if (!readKeys(timelines[name], where + ", " + name, timeline, &data.slots[slot])) return false;
+                timeline.kind = channel->kind;
+                timeline.target = target;
+                const SlotData* slot = ofSlots ? &data.slots[target] : nullptr;
+                if (!readKeys(item.value(), where + ", " + channel->name, timeline, slot)) return false;
                 animation.timelines.push_back(std::move(timeline));
             }
         }
