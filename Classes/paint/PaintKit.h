@@ -1,0 +1,36 @@
+#pragma once
+// Small pieces both painting layers share: their brush sprite, a canvas texture made from what was read back, a
+// pixel of a read-back picture, and a sound effect that stays silent without an audio engine.
+
+#include <string_view>
+
+#include "Classes/paint/Texture2DMutable.h"
+#include "engine/render/Image.h"
+
+namespace velmora {
+
+class Node;
+class Sprite;
+
+constexpr const char* kBrushPicture = "Pencil_Brush.png";
+
+// "Pencil_Brush.png" at (0, 0), anchor (0, 0), scale 0.8, hidden, added to `layer` at z -1. An empty sprite when
+// the picture is missing, after the loader's error line: the mask is then empty and strokes paint nothing.
+Sprite* addBrushSprite(Node* layer);
+
+// A W x H RGBA8888 texture on the pixels of `picture`, or on transparent pixels when the picture is not that size
+// (it could not be drawn). Null only when GL refuses the texture.
+Ptr<Texture2DMutable> textureOfPicture(Image&& picture, int width, int height);
+
+// The pixel of `picture` at column x, row y from the top (as RGBA); transparent outside.
+inline Color4B imagePixel(const Image& picture, int x, int y) {
+    uint32_t v = picture.pixelAt(x, y);
+    return {static_cast<uint8_t>(v >> 24), static_cast<uint8_t>(v >> 16), static_cast<uint8_t>(v >> 8),
+            static_cast<uint8_t>(v)};
+}
+
+// Plays a sound effect once; 0 without an audio engine.
+unsigned playPaintSound(std::string_view file);
+void stopPaintSound(unsigned id);
+
+}  // namespace velmora
