@@ -4,6 +4,7 @@ A scene's stage.tsv composes pictures the way a scene shows them, so that regist
 
     [stage NAME  WxH  squeeze]           squeeze is the layer's vertical scale (0.8 for the girl's scenes)
     FILE  X,Y  [scale=SX,SY] [hue=RADIANS] [y=OFFSET]      scene position of the picture's centre, back to front
+    RIG.json  X,Y  [scale=S] [anim=NAME@SECONDS]            a rig, its origin at X,Y, posed at a moment
 """
 import colorsys
 import math
@@ -79,9 +80,10 @@ def _read_stage_blocks(path):
             raise ArtError(f"{where}: a layer before any [stage]")
         else:
             opts = dict(o.split("=", 1) for o in f[2:] if "=" in o)
+            anim = opts.get("anim", "")
             current["layers"].append((f[0], parse_pair(f[1], where),
                                       parse_pair(opts.get("scale", "1"), where), float(opts.get("hue", 0)),
-                                      float(opts.get("y", 0)), where))
+                                      float(opts.get("y", 0)), anim, where))
     return stages
 
 
@@ -89,13 +91,15 @@ def compose(stage, find):
     """Draws a stage: scene y up, the layer squeezed about y 512 as the game does, shown at true proportion."""
     w, h = stage["size"]
     image = checker((w, h))
-    for name, (x, y), (sx, sy), hue, dy, where in stage["layers"]:
+    for name, (x, y), (sx, sy), hue, dy, anim, where in stage["layers"]:
         path = find(name)
         if path is None:
             raise ArtError(f"{where}: {name} was not baked")
         if name.endswith(".json"):
             # A rig: its set-up pose, the skeleton's origin at the given point.
-            posed_image = posed.pose(path, size=(1000, 1200), origin=(500, 1100))
+            animation, _, moment = anim.partition("@")
+            posed_image = posed.pose(path, size=(1000, 1200), origin=(500, 1100), animation=animation or None,
+                                     time=float(moment or 0))
             pic = posed_image.resize((round(1000 * sx), round(1200 * sy)), Image.LANCZOS)
             left, top = x - 500 * sx, (512 + h / 2 - y) - 1100 * sy
             image.alpha_composite(pic, (round(left), round(top)))

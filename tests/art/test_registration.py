@@ -170,6 +170,26 @@ class Mechanisms(unittest.TestCase):
         self.assertLess(total, 60 * 1024 * 1024)
 
 
+def pieces(mask, threshold=40):
+    """How many separate opaque shapes a mask holds (4-connected)."""
+    w, h = mask.size
+    px = mask.load()
+    seen, count = set(), 0
+    for start in ((x, y) for y in range(h) for x in range(w)):
+        if px[start] < threshold or start in seen:
+            continue
+        count += 1
+        stack = [start]
+        seen.add(start)
+        while stack:
+            x, y = stack.pop()
+            for n in ((x + 1, y), (x - 1, y), (x, y + 1), (x, y - 1)):
+                if 0 <= n[0] < w and 0 <= n[1] < h and n not in seen and px[n] >= threshold:
+                    seen.add(n)
+                    stack.append(n)
+    return count
+
+
 class BoyRig(unittest.TestCase):
     NAME = "boy-1 body - ani"
 
@@ -182,6 +202,34 @@ class BoyRig(unittest.TestCase):
             keys = [k["time"] for group in skel["animations"][name].values() for tl in group.values()
                     for channel in tl.values() for k in channel]
             self.assertGreater(max(keys), 0.5, name)
+
+    def test_every_joint_lies_on_both_of_the_parts_it_joins(self):
+        skel = json.loads((ASSETS / f"{self.NAME}.json").read_text())
+        world = posed.bone_transforms(skel)
+        boxes = {}
+        for slot in skel["slots"]:
+            att = skel["skins"][0]["attachments"][slot["name"]][slot["attachment"]]
+            bx, by = world[slot["bone"]][:2]
+            boxes.setdefault(slot["bone"], []).append((bx + att["x"], by + att["y"], att["width"], att["height"]))
+
+        def on(bone, point):
+            return any(abs(point[0] - x) <= w / 2 and abs(point[1] - y) <= h / 2 for x, y, w, h in boxes.get(bone, []))
+
+        for bone in skel["bones"]:
+            parent = bone.get("parent")
+            if bone["name"] in boxes and parent in boxes:
+                with self.subTest(joint=bone["name"]):
+                    pivot = world[bone["name"]][:2]
+                    self.assertTrue(on(bone["name"], pivot) and on(parent, pivot), pivot)
+
+    def test_every_animation_keeps_the_boy_in_one_piece(self):
+        skel = json.loads((ASSETS / f"{self.NAME}.json").read_text())
+        for name, anim in skel["animations"].items():
+            times = sorted({k["time"] for group in anim.values() for tl in group.values() for ch in tl.values() for k in ch})
+            for t in times[:: max(1, len(times) // 4)] + [(times[0] + times[-1]) / 2]:
+                with self.subTest(animation=name, time=t):
+                    mask = posed.pose(ASSETS / f"{self.NAME}.json", animation=name, time=t).getchannel("A")
+                    self.assertEqual(pieces(mask.resize((200, 256))), 1)
 
     def test_the_set_up_pose_is_the_whole_boy_standing(self):
         image = posed.pose(ASSETS / f"{self.NAME}.json")
