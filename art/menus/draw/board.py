@@ -402,16 +402,18 @@ def house_spa(doc):
     out.append(lit(doc, "M-14,-100 Q-14,-124 0,-128 Q14,-124 14,-100 Z", GOLD, (-14, -128, 14, -100), line_w=2))
     for k, (x, y) in enumerate([(-62, -66), (66, -60)]):
         out.append(steam(x, y, k))
-    # The big round window: a tub full of pink bubbles.
-    tub = (lit(doc, "M-40,18 H40 Q40,46 18,50 H-18 Q-40,46 -40,18 Z", ("#ffffff", "#ffffff", "#eef9ff", "#c4e8fc", "#2f69ad"),
-               (-40, 18, 40, 50), line_w=2)
-           + bubbles(0, 14, rnd, 12, 34) + '<path d="M-30,50 v8 M30,50 v8" stroke="#ffc943" stroke-width="4"/>')
-    out.append(window(doc, -34, 28, 84, 70, tub.replace("translate", "translate"), round_top=True, frame=SKY) if False else "")
-    inner = f'<g transform="translate(-36,4) scale(0.9)">{tub}</g>'
-    out.append(window(doc, -36, 34, 78, 70, inner, round_top=True, frame=SKY))
+    # The big round window: a tub heaped with pink bubbles, on mint tiles.
+    tiles = "".join(f'<path d="M{x},-20 V110 M-90,{y} H40" stroke="#84dfc0" stroke-width="1.5"/>'
+                    for x, y in zip(range(-86, 40, 14), range(-10, 110, 14)))
+    tub = (f'<rect x="-90" y="-20" width="130" height="130" fill="#ecfdf5"/>{tiles}' +
+           lit(doc, "M-66,40 H-4 Q-4,64 -22,68 H-48 Q-66,64 -66,40 Z", ("#ffffff", "#ffffff", "#f6efff", "#dfcafa", "#6540a3"),
+               (-66, 40, -4, 68), line_w=2.5) +
+           bubbles(-35, 34, rnd, 14, 30) +
+           '<path d="M-58,68 v8 M-12,68 v8" stroke="#ffc943" stroke-width="4" stroke-linecap="round"/>'
+           '<path d="M-8,40 q10,-30 -4,-40" fill="none" stroke="#b9aacb" stroke-width="4" stroke-linecap="round"/>')
+    out.append(window(doc, -36, 34, 78, 70, tub, round_top=True, frame=SKY))
     out.append(door(doc, 50, 28, 40, SKY))
-    # Towel on a hook beside the door and a drop emblem over it.
-    out.append(lit(doc, "M62,-40 q12,-22 24,0 q-12,16 -24,0 Z", SKY, (62, -62, 86, -24), line_w=2).replace("M62,-40", "M62,-40"))
+    # A water-drop emblem over the door.
     drop = "M0,-66 C10,-52 16,-44 16,-36 A16,16 0 0,1 -16,-36 C-16,-44 -10,-52 0,-66 Z"
     out.append(f'<g transform="translate(50,-12) scale(0.5)">' + lit(doc, drop, SKY, (-16, -66, 16, -20), line_w=4) + "</g>")
     out.append(bush(doc, -96, 88, 40, 5, "#ffffff"))

@@ -235,3 +235,21 @@ def cloud(doc, cx, cy, w, h, seed=1, tint="#f6efff", opacity=1.0):
             f'<ellipse clip-path="{cp}" cx="{f(cx + w * 0.1)}" cy="{f(cy + h * 0.45)}" rx="{f(w * 0.6)}" ry="{f(h * 0.4)}" fill="{belly}"/>'
             f'<ellipse clip-path="{cp}" cx="{f(cx - w * 0.18)}" cy="{f(cy - h * 0.2)}" rx="{f(w * 0.22)}" ry="{f(h * 0.16)}" fill="#ffffff" opacity="0.8"/>'
             f'<path d="{d}" fill="none" stroke="#bf9cf0" stroke-width="2" stroke-opacity="0.55"/></g>')
+
+
+def twinkle(doc, cx, cy, r, colour="#ffc943", rim="#e89a1f"):
+    """A coloured four-point twinkle with a white heart and a soft halo, readable on a pale sky."""
+    halo = doc.rad(cx, cy, r * 1.1, [(0, "#ffffff", 0.8), (0.35, colour, 0.35), (1, colour, 0)])
+    body = doc.rad(cx, cy, r, [(0, "#ffffff"), (0.3, "#fffdf7"), (1, colour)])
+    return (f'<circle cx="{f(cx)}" cy="{f(cy)}" r="{f(r * 1.1)}" fill="{halo}"/>'
+            f'<path d="{star4(cx, cy, r, 0.2)}" fill="{body}" stroke="{rim}" stroke-width="{f(max(0.8, r * 0.06))}" stroke-linejoin="round"/>'
+            f'<path d="{star4(cx, cy, r * 0.45, 0.25)}" fill="#ffffff" opacity="0.9" transform="rotate(45 {f(cx)} {f(cy)})"/>')
+
+
+def handset(x, y, rot, line):
+    """A phone handset glyph: a curved grip with an earpiece and a mouthpiece."""
+    return (f'<g transform="translate({f(x)} {f(y)}) rotate({rot})">'
+            f'<path d="M-14,-16 Q-24,0 -14,16" fill="none" stroke="{line}" stroke-width="14" stroke-linecap="round"/>'
+            f'<path d="M-14,-16 Q-24,0 -14,16" fill="none" stroke="#ffffff" stroke-width="9" stroke-linecap="round"/>'
+            f'<path d="{rect_d(-20, -26, 20, 12, 5)}" fill="#ffffff" stroke="{line}" stroke-width="2" transform="rotate(20 -10 -20)"/>'
+            f'<path d="{rect_d(-20, 14, 20, 12, 5)}" fill="#ffffff" stroke="{line}" stroke-width="2" transform="rotate(-20 -10 20)"/></g>')

@@ -6,7 +6,7 @@ the drawing's origin: the figures stand where the game puts them, and the set-up
 import math
 
 import figures
-from kit import Doc, f, heart_d, hue, lit, rect_d, smooth, sparkle, star4, ellipse_d
+from kit import Doc, f, handset, heart_d, hue, lit, rect_d, smooth, sparkle, star4, ellipse_d
 
 ROSE, LILAC, SKY, PLUM, GOLD, MINT = (hue(n) for n in ("rose", "lilac", "sky", "plum", "gold", "mint"))
 
@@ -308,8 +308,7 @@ def big_phone(doc, cx, cy, w, h, gid):
     callx, cally = cx, sy0 + 112 + kh * 4 + 40
     keys["call"] = (callx, cally)
     out.append(lit(doc, ellipse_d(callx, cally, 30, 30), MINT, (callx - 30, cally - 30, callx + 30, cally + 30), line_w=3))
-    out.append(f'<path d="M{f(callx - 12)},{f(cally - 10)} q-2,14 12,22 l6,-6 -8,-6 -4,4 q-6,-4 -6,-10 l4,-4 -6,-8 Z" '
-               f'fill="#ffffff" stroke="#22806f" stroke-width="1.5" stroke-linejoin="round"/>')
+    out.append(f'<g transform="translate({f(callx + 3)} {f(cally)}) scale(0.75) translate({f(-callx - 3)} {f(-cally)})">{handset(callx + 3, cally, -20, MINT[4])}</g>')
     out.append("</g>")
     return "\n".join(out), keys, (cx, sy0 + 14 + 33)
 

@@ -5,7 +5,7 @@ import random
 
 import figures
 import rigs
-from kit import Doc, blob, cloud, ellipse_d, f, heart_d, hue, lit, mix, rect_d, scallop, smooth, sparkle, star4
+from kit import Doc, blob, cloud, ellipse_d, f, heart_d, hue, lit, mix, rect_d, scallop, smooth, sparkle, star4, twinkle, handset
 from title import flower5, hedge
 
 ROSE, LILAC, SKY, MINT, LEAF, GOLD, CREAM, PLUM, WOOD = (hue(n) for n in ("rose", "lilac", "sky", "mint", "leaf",
@@ -182,10 +182,12 @@ def first_picture(doc):
     out.append(cloud(doc, 90, 300, 220, 80, seed=7, opacity=0.9))
     far = smooth([(-20, 620), (140, 560), (320, 600), (520, 540), (790, 590)], closed=False)
     out.append(f'<path d="{far} L790,900 L-20,900 Z" fill="#d8efd0"/>')
-    out.append(town(doc, 760, seed=5, scale=1.1))
-    out.append(ground(doc, 750, ("#fbe5bf", "#eac998")))
+    out.append(town(doc, 800, seed=5, scale=1.5))
+    out.append(ground(doc, 790, ("#fbe5bf", "#eac998")))
+    out.append(bunting(doc, (-20, 330), (790, 380), 110, 0))
+    out.append(bunting(doc, (-20, 470), (790, 430), 90, 3))
     for k in range(7):
-        y = 780 + k * 60
+        y = 820 + k * 60
         out.append(f'<path d="M-20,{y} H790" stroke="#eac998" stroke-width="3" opacity="0.6"/>')
         for j in range(8):
             x = (j * 110 + (k % 2) * 55) - 20
@@ -196,6 +198,23 @@ def first_picture(doc):
     out.append(hedge(doc, -20, 300, 980, 1160, 9))
     out.append(hedge(doc, 470, 790, 990, 1160, 10))
     out.append("</g>")
+    return "\n".join(out)
+
+
+def bunting(doc, a, b, sag, seed):
+    """A string of party flags across the street."""
+    (x0, y0), (x1, y1) = a, b
+    mx, my = (x0 + x1) / 2, (y0 + y1) / 2 + sag * 2
+    out = [f'<path d="M{f(x0)},{f(y0)} Q{f(mx)},{f(my)} {f(x1)},{f(y1)}" fill="none" stroke="#9a6596" stroke-width="3"/>']
+    cols = [ROSE, MINT, GOLD, LILAC, SKY]
+    n = 16
+    for k in range(1, n):
+        t = k / n
+        x = (1 - t) ** 2 * x0 + 2 * (1 - t) * t * mx + t * t * x1
+        y = (1 - t) ** 2 * y0 + 2 * (1 - t) * t * my + t * t * y1
+        c = cols[(k + seed) % len(cols)]
+        d = f"M{f(x - 17)},{f(y)} L{f(x + 17)},{f(y)} L{f(x)},{f(y + 40)} Z"
+        out.append(lit(doc, d, c, (x - 17, y, x + 17, y + 40), line_w=2, gloss=False))
     return "\n".join(out)
 
 
@@ -340,10 +359,9 @@ def props(doc):
     ph.append(f'<path d="{heart_d(60, -40, 40)}" fill="#ff8fbb" stroke="#b82d6f" stroke-width="3"/>')
     for k, y in enumerate((40, 74)):
         ph.append(f'<path d="{rect_d(-100 + k * 30, y, 200 - k * 60, 16, 8)}" fill="#ffffff" opacity="{0.9 - k * 0.3}"/>')
-    for x, col, rot in ((-86, MINT, 0), (86, ROSE, 135)):
+    for x, col, rot in ((-86, MINT, -20), (86, ROSE, 135)):
         ph.append(lit(doc, ellipse_d(x, 200, 46, 46), col, (x - 46, 154, x + 46, 246), line_w=4))
-        ph.append(f'<g transform="translate({x} 200) rotate({rot})"><path d="M-16,-16 q-4,20 16,30 l8,-8 -10,-8 -6,6 q-8,-6 -8,-14 l6,-6 -8,-10 Z" '
-                  f'fill="#ffffff" stroke="{col[4]}" stroke-width="2" stroke-linejoin="round" transform="scale(1.2)"/></g>')
+        ph.append(handset(x, 200, rot, col[4]))
     ph.append('</g>')
     out.append("\n".join(ph))
     # The buzz beside the phone (the left one is this, mirrored by the game).
@@ -351,9 +369,9 @@ def props(doc):
     for k in range(3):
         r = 34 + k * 26
         vib.append(f'<path d="M{f(-20 + k * 2)},{f(-r)} A{f(r)},{f(r)} 0 0,1 {f(-20 + k * 2)},{f(r)}" fill="none" stroke="#ffffff" '
-                   f'stroke-width="16" stroke-linecap="round"/>'
+                   f'stroke-width="12" stroke-linecap="round" opacity="0.9"/>'
                    f'<path d="M{f(-20 + k * 2)},{f(-r)} A{f(r)},{f(r)} 0 0,1 {f(-20 + k * 2)},{f(r)}" fill="none" stroke="#f0569a" '
-                   f'stroke-width="9" stroke-linecap="round"/>')
+                   f'stroke-width="6" stroke-linecap="round"/>')
     vib.append("</g>")
     out.append("\n".join(vib))
     # The dialogue board: a deep plum panel with a gold rim and hearts, drawn at true size (it shows unsqueezed).
@@ -369,7 +387,7 @@ def props(doc):
         b.append(f'<path d="{heart_d(x, y, 40)}" fill="#ff8fbb" stroke="#b82d6f" stroke-width="3"/>')
     b.append("</g>")
     out.append("\n".join(b))
-    out.append(f'<g id="shine">{sparkle(doc, 0, 0, 30)}</g>')
+    out.append(f'<g id="shine">{twinkle(doc, 0, 0, 28)}</g>')
     skip = ['<g id="skip">', lit(doc, rect_d(-56, -34, 112, 68, 34), ROSE, (-56, -34, 56, 34), line_w=3),
             f'<path d="{rect_d(-46, -27, 92, 20, 10)}" fill="#ffffff" opacity="0.3"/>', "</g>"]
     out.append("\n".join(skip))

@@ -7,7 +7,7 @@ import math
 import random
 
 import rigs
-from kit import Doc, blob, cloud, ellipse_d, f, heart_d, hue, lit, mix, rect_d, scallop, smooth, sparkle, star4
+from kit import Doc, blob, cloud, ellipse_d, f, heart_d, hue, lit, mix, rect_d, scallop, smooth, sparkle, star4, twinkle
 
 ROSE, LILAC, SKY, MINT, LEAF, GOLD, CREAM, PLUM, WOOD = (hue(n) for n in ("rose", "lilac", "sky", "mint", "leaf",
                                                                           "gold", "cream", "plum", "wood"))
@@ -208,10 +208,16 @@ def glitter(doc):
     """Twinkles around the logo and the couple, drawn about (0, 0) already narrowed for the game's 1.3 stretch."""
     rnd = random.Random(9)
     out = ['<g id="glitter">']
-    for _ in range(26):
-        x, y = rnd.uniform(-330, 330), rnd.uniform(-330, 330)
-        r = rnd.uniform(6, 16)
-        out.append(f'<g transform="translate({f(x)} {f(y)}) scale({1 / 1.3:.4f} 1)">{sparkle(doc, 0, 0, r, opacity=rnd.uniform(0.7, 1))}</g>')
+    colours = [("#ffc943", "#e89a1f"), ("#ff8fbb", "#f0569a"), ("#bf9cf0", "#9668d8"), ("#ffe58a", "#e89a1f")]
+    placed = []
+    while len(placed) < 22:
+        x, y = rnd.uniform(-300, 300), rnd.uniform(-320, 320)
+        if any(math.hypot(x - a, y - b) < 70 for a, b in placed):
+            continue
+        placed.append((x, y))
+        col, rim = colours[len(placed) % 4]
+        r = rnd.uniform(9, 20)
+        out.append(f'<g transform="translate({f(x)} {f(y)}) scale({1 / 1.3:.4f} 1)">{twinkle(doc, 0, 0, r, col, rim)}</g>')
     out.append("</g>")
     return "\n".join(out)
 
