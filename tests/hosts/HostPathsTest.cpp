@@ -11,7 +11,7 @@ using namespace velmora::hostkit;
 
 namespace {
 
-Environment table(std::map<std::string, std::string> values) {
+Environment table(const std::map<std::string, std::string>& values) {
     return [values](const char* name) {
         auto it = values.find(name);
         return it == values.end() ? std::string() : it->second;

@@ -2,7 +2,6 @@
 
 #include "proj.desktop/PointerFingers.h"
 
-using velmora::Vec2;
 using velmora::hostkit::FingerEvent;
 using velmora::hostkit::FingerPhase;
 using velmora::hostkit::PointerFingers;
