@@ -5,6 +5,9 @@
 #include <vector>
 
 #include "Classes/engine_ext/TransitionRoundFade.h"
+#include "Classes/menus/LevelScreen.h"
+#include "Classes/menus/MainScreen.h"
+#include "Classes/menus/StoryView.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Director.h"
 
@@ -21,19 +24,24 @@ struct Route {
 // A scene without a row is not built yet: asking for it logs an error and the running scene stays.
 const std::vector<Route>& routes() {
     static const std::vector<Route> table = {
+        {Destination::Title, &MainScreen::createScene},
+        {Destination::Story, &StoryView::createScene},
+        {Destination::Board, &LevelScreen::createScene},
     };
     return table;
 }
 
-constexpr const char* kDestinationNames[] = {"title", "story", "level board", "spa", "makeup", "nails",
-                                             "dress-up", "photo"};
+constexpr const char* kDestinationNames[] = {"title",  "story", "level board", "spa",
+                                             "makeup", "nails", "dress-up",    "photo"};
 
 constexpr size_t kDestinationCount = std::size(kDestinationNames);
 std::array<Scene* (*)(), kDestinationCount> overrides{};
 
-const char* nameOf(Destination to) { return kDestinationNames[static_cast<int>(to)]; }
+const char* nameOf(Destination to) {
+    return kDestinationNames[static_cast<int>(to)];
+}
 
-constexpr std::array<Destination, 6> kLevels = {Destination::Title,  Destination::Spa,     Destination::Makeup,
+constexpr std::array<Destination, 6> kLevels = {Destination::Title, Destination::Spa,     Destination::Makeup,
                                                 Destination::Nails, Destination::DressUp, Destination::Photo};
 
 }  // namespace
@@ -72,7 +80,9 @@ bool leaveTo(Destination to, Change change) {
     return true;
 }
 
-void overrideScene(Destination to, Scene* (*createScene)()) { overrides[static_cast<size_t>(to)] = createScene; }
+void overrideScene(Destination to, Scene* (*createScene)()) {
+    overrides[static_cast<size_t>(to)] = createScene;
+}
 
 std::optional<Destination> destinationForLevel(int whichLevel) {
     if (whichLevel < 0 || whichLevel >= static_cast<int>(kLevels.size())) return std::nullopt;

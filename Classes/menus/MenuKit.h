@@ -1,0 +1,71 @@
+#pragma once
+// What the title, the story and the level board share: their creation pattern, their few sounds, the random
+// fractions their endless actions are drawn with, and where a touch lands in a layer.
+
+#include <algorithm>
+#include <string>
+
+#include "engine/audio/AudioEngine.h"
+#include "engine/core/Random.h"
+#include "engine/input/Input.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
+
+namespace velmora::menus {
+
+// The create pattern: construct, init, autorelease; null when init fails.
+template <class L>
+L* createLayer() {
+    auto* layer = new L();
+    if (!layer->init()) {
+        layer->release();
+        return nullptr;
+    }
+    return autoreleased(layer);
+}
+
+// A new scene holding a new layer of the class; an empty scene when the layer cannot be built.
+template <class L>
+Scene* sceneWith() {
+    Scene* scene = Scene::create();
+    if (L* layer = createLayer<L>()) scene->addChild(layer);
+    return scene;
+}
+
+// The sound engine, or null in a run that has none: the menus then play on in silence.
+inline AudioEngine* sound() {
+    Director* director = Director::get();
+    return director != nullptr ? director->audio() : nullptr;
+}
+
+inline void playEffect(const std::string& file) {
+    if (AudioEngine* audio = sound()) audio->playEffect(file);
+}
+
+inline void stopAllEffects() {
+    if (AudioEngine* audio = sound()) audio->stopAllEffects();
+}
+
+// Each menu has its own looping tune, started in place of whatever played before.
+inline void playMenuMusic(const std::string& file) {
+    if (AudioEngine* audio = sound()) {
+        audio->stopMusic();
+        audio->playMusic(file, true);
+    }
+}
+
+// A fraction in [0, 1) drawn once, when the action that uses it is built.
+inline float fraction() { return randomFraction(); }
+
+// The same fraction with the other divisor, 4,294,967,295, which can give exactly 1.
+inline float fractionToOne() { return static_cast<float>(static_cast<double>(random32()) / 4294967295.0); }
+
+inline Vec2 middleOf(Size size) { return {size.width / 2, size.height / 2}; }
+
+// The touch in `layer`'s own space.
+inline Vec2 locationIn(const Node* layer, const Touch* touch) { return layer->toNodeSpace(touch->location()); }
+
+// The developer aid every menu writes when a finger lifts.
+void logTouchPosition(Vec2 at);
+
+}  // namespace velmora::menus
