@@ -138,14 +138,23 @@ def title_couple():
     emma, john = figures.emma(rig.doc), figures.john(rig.doc)
     rig.add_figure("j", john, JOHN_ORDER, (690, -104), 0.92)
     rig.add_figure("e", emma, EMMA_ORDER, (522, -104), 0.92)
+    # A lipstick print appears on his cheek when she kisses it.
+    mx, my = rig.point("j", (-36, -458))
+    mark = (f'<g transform="translate({f(mx)} {f(1024 - my)}) rotate(-12)">'
+            '<path d="M-11,-1 Q-6,-7 0,-3 Q6,-7 11,-1 Q6,3 0,2 Q-6,3 -11,-1 Z" fill="#f0569a" opacity="0.85"/>'
+            '<path d="M-10,1 Q0,11 10,1 Q0,5 -10,1 Z" fill="#e0407f" opacity="0.85"/></g>')
+    rig.prop("j_mark", "j_head", "", (mx, my), (40, 32), alts=[("j_mark_on", mark)])
+    # drawn on his face, under her head
+    entry = rig.slots.pop()
+    rig.slots.insert([s[0] for s in rig.slots].index("j_hairfront") + 1, entry)
     hx, hy = 606, 500
     sx, sy = rig.svg_xy((hx, hy))
     rig.bones.append(("heart", "root", rig.scene((hx, hy))))
     rig.prop("heart", "heart", heart_prop(rig.doc, sx, sy, 56), rig.scene((hx, hy)), (80, 80))
     K = "Kiss"
-    for t, v in [(0, (0, 0)), (0.6, (14, 26)), (1.7, (14, 26)), (2.3, (0, 0)), (3.0, (0, 0))]:
+    for t, v in [(0, (0, 0)), (0.6, (6, 26)), (1.7, (6, 26)), (2.3, (0, 0)), (3.0, (0, 0))]:
         rig.key(K, "e_root", "translate", t, v)
-    for bone, peak in [("e_chest", -7), ("e_head", -5), ("e_legL", -16), ("j_chest", 4), ("j_head", 7)]:
+    for bone, peak in [("e_chest", -7), ("e_head", -5), ("e_legL", -16), ("j_chest", 6), ("j_head", 8)]:
         for t, v in [(0, 0), (0.6, peak), (1.7, peak), (2.3, 0), (3.0, 0)]:
             rig.key(K, bone, "rotate", t, float(v))
     # Her hand finds his; his arm comes round towards her.
@@ -155,7 +164,8 @@ def title_couple():
     for slot, t, v in [("e_eyes", 0, "e_eyes"), ("e_eyes", 0.5, "e_eyes_shut"), ("e_eyes", 1.8, "e_eyes"),
                        ("e_mouth", 0, "e_mouth"), ("e_mouth", 0.5, "e_mouth_kiss"), ("e_mouth", 1.8, "e_mouth"),
                        ("j_eyes", 0, "j_eyes"), ("j_eyes", 0.75, "j_eyes_shut"), ("j_eyes", 2.0, "j_eyes"),
-                       ("j_mouth", 0, "j_mouth"), ("j_mouth", 0.75, "j_mouth_open"), ("j_mouth", 2.0, "j_mouth")]:
+                       ("j_mouth", 0, "j_mouth"), ("j_mouth", 0.75, "j_mouth_open"), ("j_mouth", 2.0, "j_mouth"),
+                       ("j_mark", 0, "j_mark"), ("j_mark", 0.62, "j_mark_on"), ("j_mark", 2.3, "j_mark")]:
         rig.key(K, slot, "attachment", t, v)
     for t, v, c in [(0, (0, 0), "stepped"), (0.7, (0.2, 0.2), "out"), (1.0, (1.2, 1.2), "ease"), (1.2, (1, 1), "ease"),
                     (2.2, (1.1, 1.1), "ease"), (2.6, (0, 0), "ease"), (3.0, (0, 0), "stepped")]:
