@@ -110,6 +110,7 @@ public:
         trace_.setFrame(++frames_);
         runner_.frame();
         if (options_.drawEveryFrame) draw();
+        reportGlErrors();
     }
 
 private:
@@ -200,6 +201,11 @@ private:
     void draw() {
         runner_.draw();
         glFinish();
+        reportGlErrors();
+    }
+
+    // Frames upload textures even when nothing is drawn, so errors are looked for after every frame.
+    void reportGlErrors() {
         for (GLenum e = glGetError(); e != GL_NO_ERROR; e = glGetError()) {
             char text[48];
             std::snprintf(text, sizeof text, "GL error 0x%04x", static_cast<unsigned>(e));
