@@ -158,7 +158,7 @@ def emma(doc):
     cheek = doc.rad(0, 0, 1, [(0, "#ff8fa8", 0.6), (0.6, "#ff9fb3", 0.25), (1, "#ffb3c4", 0)])
     h.append(f'<ellipse cx="-44" cy="-426" rx="16" ry="10" fill="{doc.rad(-44, -426, 16, [(0, "#ff8fa8", 0.6), (1, "#ffb3c4", 0)])}"/>')
     h.append(f'<ellipse cx="44" cy="-426" rx="16" ry="10" fill="{doc.rad(44, -426, 16, [(0, "#ff8fa8", 0.6), (1, "#ffb3c4", 0)])}"/>')
-    h.append('<path d="M-50,-500 Q-34,-516 -14,-508 M14,-508 Q34,-516 50,-500" fill="none" stroke="#9c4322" stroke-width="4" stroke-linecap="round"/>')
+    h.append('<path d="M-48,-510 Q-34,-524 -16,-518 M16,-518 Q34,-524 48,-510" fill="none" stroke="#b5622e" stroke-width="3.5" stroke-linecap="round"/>')
     h.append(f'<path d="M-2,-444 q4,6 -1,9" fill="none" stroke="{SKIN[4]}" stroke-width="2.5" stroke-linecap="round"/>')
     fig.part("head", "\n".join(h), (-90, -570, 90, -370))
     # Eyes open and shut; the mouth smiling, talking and kissing.

@@ -297,11 +297,18 @@ def room(doc):
     out.append(f'<circle cx="{wx + 170}" cy="{wy + 220}" r="46" fill="#ffe58a" stroke="#e89a1f" stroke-width="3"/>')
     out.append(cloud(doc, wx + 80, wy + 90, 110, 40, seed=31))
     out.append(f'<path d="M{wx + ww / 2},{wy} V{wy + wh} M{wx},{wy + wh / 2} H{wx + ww}" stroke="#ffffff" stroke-width="10"/>')
+    # Curtains tied back at either side of the window.
+    mid = wx + ww / 2
     for side in (-1, 1):
-        cx = wx - 20 if side < 0 else wx + ww + 20
-        cur = f"M{cx - 40 * (1 if side < 0 else 0)},{wy - 30} h40 Q{cx + 10 * side},{wy + 200} {cx + 30 * side},{wy + wh + 40} h-40 Q{cx - 30 * side},{wy + 200} {cx - 40 * (1 if side < 0 else 0)},{wy - 30} Z"
-        out.append(lit(doc, f"M{cx - 30},{wy - 30} H{cx + 30} Q{cx + 20 * side},{wy + 200} {cx + 36 * side},{wy + wh + 40} H{cx - 36 * side} Q{cx - 30 * side},{wy + 200} {cx - 30},{wy - 30} Z",
-                       ROSE, (cx - 40, wy - 30, cx + 40, wy + wh + 40), line_w=3))
+        def X(v):
+            return mid + (v - mid) * (1 if side < 0 else -1)
+        d = (f"M{f(X(wx - 64))},{wy - 30} H{f(X(wx + 30))} Q{f(X(wx - 4))},{wy + 130} {f(X(wx - 26))},{wy + 190} "
+             f"Q{f(X(wx - 6))},{wy + 260} {f(X(wx + 14))},{wy + wh + 44} H{f(X(wx - 74))} Q{f(X(wx - 60))},{wy + 200} {f(X(wx - 64))},{wy - 30} Z")
+        xs = sorted([X(wx - 74), X(wx + 30)])
+        out.append(lit(doc, d, ROSE, (xs[0], wy - 30, xs[1], wy + wh + 44), line_w=3))
+        out.append(f'<path d="M{f(X(wx - 40))},{wy - 20} Q{f(X(wx - 36))},{wy + 120} {f(X(wx - 44))},{wy + 186} '
+                   f'M{f(X(wx - 52))},{wy + 200} Q{f(X(wx - 50))},{wy + 300} {f(X(wx - 56))},{wy + wh + 36}" fill="none" stroke="#f0569a" stroke-width="2.5" opacity="0.7"/>')
+        out.append(f'<path d="{rect_d(min(X(wx - 70), X(wx - 20)), wy + 180, 50, 16, 8)}" fill="#ffc943" stroke="#a5620f" stroke-width="2"/>')
     out.append(f'<path d="M{wx - 70},{wy - 30} H{wx + ww + 70}" stroke="#9668d8" stroke-width="10" stroke-linecap="round"/>')
     # Shelf with a teddy, books and a plant.
     out.append(lit(doc, rect_d(40, 300, 240, 18, 6), WOOD, (40, 300, 280, 318), line_w=2.5, gloss=False))
