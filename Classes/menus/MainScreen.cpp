@@ -64,9 +64,9 @@ struct RollIn {
     Vec2 start;
     Vec2 rest;
 };
-constexpr RollIn kSoundRoll{{-179, 110}, {79, 62}};
-constexpr RollIn kMusicRoll{{-179, 222}, {79, 182}};
-constexpr RollIn kShareRoll{{-179, 347}, {79, 302}};
+constexpr RollIn kSoundRoll{{-179, 110}, {75, 40}};
+constexpr RollIn kMusicRoll{{-179, 222}, {75, 160}};
+constexpr RollIn kShareRoll{{-179, 347}, {75, 280}};
 constexpr float kRollSeconds = 0.5f;
 
 // z of the title's layers of depth.
