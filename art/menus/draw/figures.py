@@ -7,11 +7,26 @@ import math
 from kit import ellipse_d, f, heart_d, hue, lit, mix, rect_d, smooth
 
 SKIN = hue("skin")
-HAIR = hue("hair")
+
+
+def _turned(colours, radians):
+    """Colours turned round the hue wheel, as the game's hue slider shows her hair (0.2 by default)."""
+    import colorsys
+    out = []
+    for c in colours:
+        r, g, b = (int(c[i:i + 2], 16) / 255 for i in (1, 3, 5))
+        h, l, s = colorsys.rgb_to_hls(r, g, b)
+        r, g, b = colorsys.hls_to_rgb((h + radians / (2 * math.pi)) % 1, l, s)
+        out.append("#%02x%02x%02x" % (round(r * 255), round(g * 255), round(b * 255)))
+    return tuple(out)
+
+
+# Her own hair colour: the hair palette at the slider's default turn, the same caramel as in every other scene.
+HAIR = _turned(hue("hair"), 0.2)
 ROSE, LILAC, SKY, PLUM, WOOD, MINT, CREAM, GOLD = (hue(n) for n in ("rose", "lilac", "sky", "plum", "wood", "mint",
                                                                    "cream", "gold"))
 JOHN_HAIR = ("#c98c5c", "#9c6040", "#6a3c2c", "#4e2a1e", "#2e1710")
-JEANS = ("#c4e8fc", "#6d9fd6", "#3f6fb0", "#2f5590", "#1f3a66")
+JEANS = ("#c9a3c4", "#9a6596", "#733d72", "#55245a", "#381440")  # his plum trousers
 
 
 class Figure:
@@ -200,8 +215,7 @@ def john(doc):
                 f"C{f(x + 24 + 8 * side)},{f(-2)} {f(x + 8)},{f(3)} {f(x - 20)},{f(-4)} Z")
         svg = (lit(doc, leg, JEANS, (x - 20, -262, x + 20, -30), line_w=2.5) +
                f'<path d="M{f(x + 6 * side)},{f(-250)} L{f(x + 8 * side)},{f(-40)}" stroke="{JEANS[3]}" stroke-width="2" opacity="0.6"/>' +
-               lit(doc, shoe, ("#ffffff", "#ffffff", "#eef9ff", "#c4e8fc", "#2f69ad"), (x - 22, -36, x + 30, 3), line_w=2.5) +
-               f'<path d="M{f(x - 20)},{f(-8)} H{f(x + 26 * side if side > 0 else x + 20)}" stroke="#84dfc0" stroke-width="4"/>')
+               lit(doc, shoe, WOOD, (x - 22, -36, x + 30, 3), line_w=2.5))
         fig.part(name, svg, (x - 45, -272, x + 45, 12))
     neck = capsule(0, -432, 0, -388, 18, 20)
     shirt = ("M-50,-394 C-68,-390 -74,-376 -72,-352 C-70,-320 -62,-290 -56,-254 L56,-254 C62,-290 70,-320 72,-352 "

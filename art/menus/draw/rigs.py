@@ -215,8 +215,8 @@ def view2():
     rig.src = "view2.svg"
     emma, john = figures.emma(rig.doc), figures.john(rig.doc)
     S = 1.3
-    rig.add_figure("j", john, JOHN_ORDER, (548, -112), S)
-    rig.add_figure("e", emma, EMMA_ORDER, (246, -112), S)
+    rig.add_figure("j", john, JOHN_ORDER, (562, -112), S)
+    rig.add_figure("e", emma, EMMA_ORDER, (226, -112), S)
     jp = hand_phone(rig, "j", "L", 44)
     ep = hand_phone(rig, "e", "R", 44)
     meet = rig.scene((400, 250))
@@ -331,8 +331,11 @@ def pointing_hand(doc, tip_x, tip_y, s):
     nail = '<path d="M-7,4 Q0,-1 7,4 L6,18 Q0,21 -6,18 Z" fill="#ffc9de" stroke="#e89c86" stroke-width="1.5"/>'
     folds = (f'<path d="M-10,52 h20 M-40,92 q6,6 12,6 M22,74 q4,8 10,10" fill="none" stroke="{figures.SKIN[4]}" '
              f'stroke-width="2" stroke-linecap="round" opacity="0.6"/>')
-    sleeve = lit(doc, "M-20,186 L70,206 L60,300 L-40,290 Z", LILAC, (-40, 186, 70, 300), line_w=3)
-    return f'<g transform="translate({f(tip_x)} {f(tip_y)}) rotate(-18) scale({f(s)})">{sleeve}{g}{nail}{folds}</g>'
+    # The forearm runs down out of the picture, into a lilac sleeve with a puffed cuff.
+    arm = lit(doc, "M-6,180 L66,200 L110,520 L10,520 Z", figures.SKIN, (-6, 180, 110, 520), line_w=3.5, gloss=False)
+    sleeve = lit(doc, "M-14,330 C20,300 80,300 104,330 L150,760 L-30,760 Z", LILAC, (-30, 300, 150, 760), line_w=3.5)
+    cuff = '<path d="M-14,330 C20,300 80,300 104,330" fill="none" stroke="#f6efff" stroke-width="8" stroke-linecap="round"/>'
+    return f'<g transform="translate({f(tip_x)} {f(tip_y)}) rotate(-18) scale({f(s)})">{arm}{sleeve}{cuff}{g}{nail}{folds}</g>'
 
 
 def holding_hand(doc, x, y, s):
@@ -340,8 +343,10 @@ def holding_hand(doc, x, y, s):
     d = ("M0,0 C20,-10 40,-4 46,10 C52,28 40,40 22,44 L18,60 C30,70 30,86 16,92 C28,104 24,120 8,124 "
          "C14,140 4,152 -12,150 L-60,150 L-70,40 C-50,10 -24,6 0,0 Z")
     g = lit(doc, d, figures.SKIN, (-70, -10, 52, 152), line_w=3.5, gloss=False)
-    sleeve = lit(doc, "M-60,120 L-70,30 L-150,60 L-140,170 Z", LILAC, (-150, 30, -60, 170), line_w=3)
-    return f'<g transform="translate({f(x)} {f(y)}) scale({f(s)})">{sleeve}{g}</g>'
+    arm = lit(doc, "M-70,40 L-60,150 L-150,420 L-250,380 Z", figures.SKIN, (-250, 40, -60, 420), line_w=3.5, gloss=False)
+    sleeve = lit(doc, "M-170,260 C-140,240 -100,250 -86,290 L-150,700 L-420,640 Z", LILAC, (-420, 240, -86, 700), line_w=3.5)
+    cuff = '<path d="M-170,260 C-140,240 -100,250 -86,290" fill="none" stroke="#f6efff" stroke-width="8" stroke-linecap="round"/>'
+    return f'<g transform="translate({f(x)} {f(y)}) scale({f(s)})">{arm}{sleeve}{cuff}{g}</g>'
 
 
 def view3():
@@ -352,26 +357,6 @@ def view3():
     pc = (384, 560)
     w, h = 320, 620
     psx, psy = rig.svg_xy(pc)
-    # Behind the hands: her chest and hair in close-up, so it is her phone.
-    chest = ("M40,1420 C40,1200 110,1110 230,1080 C300,1060 340,1050 384,1050 C428,1050 468,1060 538,1080 "
-             "C658,1110 728,1200 728,1420 Z")
-    neck = "M330,1056 C332,1020 336,990 340,960 L428,960 C432,990 436,1020 438,1056 Q384,1090 330,1056 Z"
-    lock_l = smooth([(150, 1430), (60, 1300), (40, 1160), (90, 1020), (130, 930), (200, 950), (190, 1080), (210, 1220), (260, 1430)])
-    lock_r = smooth([(618, 1430), (708, 1300), (728, 1160), (678, 1020), (638, 930), (568, 950), (578, 1080), (558, 1220), (508, 1430)])
-    bx, by = rig.svg_xy((0, 1024))
-    by -= 350
-    body = (f'<g transform="translate({f(bx)} {f(by)})">'
-            + lit(doc, neck, figures.SKIN, (330, 960, 438, 1090), line_w=4, gloss=False)
-            + lit(doc, chest, LILAC, (40, 1050, 728, 1420), line_w=4)
-            + '<path d="M330,1056 Q384,1100 438,1056" fill="none" stroke="#f6efff" stroke-width="6"/>'
-            + f'<path d="{heart_d(384, 1200, 70)}" fill="#ff8fbb" stroke="#b82d6f" stroke-width="3"/>'
-            + lit(doc, lock_l, figures.HAIR, (40, 930, 260, 1430), line_w=4)
-            + lit(doc, lock_r, figures.HAIR, (508, 930, 728, 1430), line_w=4)
-            + '<path d="M110,1000 q-30,120 0,260 M660,1000 q30,120 0,260" fill="none" stroke="#9c4322" stroke-width="4" opacity="0.6"/>'
-            + "</g>")
-    cbody = rig.scene((384, 120))
-    rig.bones.append(("body", "root", cbody))
-    rig.prop("body", "body", body, cbody, (800, 560))
     rig.bones.append(("phone", "root", rig.scene(pc)))
     ph, keys, disp = big_phone(doc, psx, psy, w, h, "phone_art")
     rig.prop("phone", "phone", ph, rig.scene(pc), (w + 20, h + 20))
@@ -396,10 +381,10 @@ def view3():
     # Hands: the left holds the case, the right taps with its index finger (its tip is the bone's pivot).
     lx, ly = psx - w / 2 + 6, psy + 40
     rig.bones.append(("holder", "phone", (lx, 1024 - ly)))
-    rig.prop("holder", "holder", holding_hand(doc, lx, ly, 1.0), (lx - 40, 1024 - ly - 70), (300, 320))
+    rig.prop("holder", "holder", holding_hand(doc, lx, ly, 1.0), (lx - 120, 1024 - ly - 300), (600, 760))
     rest = (psx + w / 2 - 20, psy + 190)
     rig.bones.append(("finger", "root", (rest[0], 1024 - rest[1])))
-    rig.prop("finger", "finger", pointing_hand(doc, rest[0], rest[1], 1.0), (rest[0] + 60, 1024 - rest[1] - 150), (380, 420))
+    rig.prop("finger", "finger", pointing_hand(doc, rest[0], rest[1], 1.0), (rest[0] + 120, 1024 - rest[1] - 360), (520, 860))
     D = "Dial"
     rig.key(D, "flash", "attachment", 0, "flash")
     rig.key(D, "digits", "attachment", 0, "digits")
