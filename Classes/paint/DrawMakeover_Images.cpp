@@ -3,6 +3,8 @@
 
 #include <filesystem>
 #include <system_error>
+#include <thread>
+#include <vector>
 
 #include "Classes/paint/DrawMakeover.h"
 #include "Classes/paint/RenderAndRead.h"
@@ -30,23 +32,38 @@ void DrawMakeover::Take_ScreenShot(const std::string&) {
     if (director == nullptr) return;
     director->textures().clear();
     const int W = static_cast<int>(canvasSize_.width), H = static_cast<int>(canvasSize_.height);
-    RenderTarget* target = RenderTarget::create(W, H);
-    UnsqueezedScene unsqueezed;
-    const char* last = nullptr;
+
+    // The captures need the GL thread, one after the other.
+    Image faces[kMakeupToolCount + 1];
+    if (RenderTarget* target = RenderTarget::create(W, H)) {
+        UnsqueezedScene unsqueezed;
+        for (int tool = kLips; tool <= kEyeBrow; ++tool)
+            if (tools_[tool].sprite != nullptr) faces[tool] = renderAndRead(tools_[tool].sprite, target, Squeeze::AsItIs);
+    }
+
+    // The six encodings are the bulk of the work and share nothing, so they run side by side.
+    Bytes encoded[kMakeupToolCount + 1];
+    std::vector<std::thread> encoders;
+    for (int tool = kLips; tool <= kEyeBrow; ++tool) {
+        auto encode = [&faces, &encoded, tool] { encoded[tool] = faces[tool].encodePng(true); };
+        try {
+            encoders.emplace_back(encode);
+        } catch (const std::system_error&) {
+            encode();  // no thread to spare: encode here
+        }
+    }
+    for (std::thread& encoder : encoders) encoder.join();
+
     for (int tool = kLips; tool <= kEyeBrow; ++tool) {
         const char* file = kPaintedFaceFiles[tool];
-        setPaintedFaceWritten(tool, false);
-        last = file;
-        Image face;
-        if (target != nullptr && tools_[tool].sprite != nullptr) face = renderAndRead(tools_[tool].sprite, target, Squeeze::AsItIs);
-        if (face.empty() || !face.savePng(file, true)) {
+        const bool written = !encoded[tool].empty() && files().write(file, encoded[tool]);
+        setPaintedFaceWritten(tool, written);
+        if (!written) {
             logError("cannot write the painted face %s; the later levels go without it", file);
             discardStale(file);
-            continue;
         }
-        setPaintedFaceWritten(tool, true);
     }
-    if (last != nullptr) logDebug("%s", (files().writableDir() + last).c_str());
+    logDebug("%s", (files().writableDir() + kPaintedFaceFiles[kEyeBrow]).c_str());
 }
 
 }  // namespace velmora

@@ -1,0 +1,204 @@
+// How long the painting layers take where the player feels it: one finger move of 40 units at brush size 1.5,
+// upload included, and writing the six painted-face images when the makeup level is left. Allocations made by
+// the game during a timed move are counted; a move must make none.
+
+#include <benchmark/benchmark.h>
+#include <png.h>
+
+#include <filesystem>
+#include <memory>
+
+#include "Classes/paint/DrawMakeover.h"
+#include "Classes/paint/FaceLayers.h"
+#include "Classes/paint/SpriteFloodFill1.h"
+#include "Classes/shell/Globals.h"
+#include "engine/Engine.h"
+#include "CountedAllocations.h"
+#include "support/GlContext.h"
+
+namespace velmora {
+namespace {
+
+// The engine on an off-screen 768 x 1024 surface with the project's assets, and a running scene.
+struct World {
+    test::GlContext gl{768, 1024};
+    std::string writable;
+    std::unique_ptr<Director> director;
+    Scene* scene = nullptr;
+
+    World() {
+        writable = (std::filesystem::temp_directory_path() / "velmora-bench-paint").string();
+        std::filesystem::create_directories(writable);
+        setFiles(std::make_unique<Files>(std::string(VELMORA_SOURCE_DIR) + "/assets", writable));
+        setLogSink([](LogLevel, std::string_view) {});
+        director = std::make_unique<Director>(Size{768, 1024});
+        scene = Scene::create();
+        director->runWithScene(scene);
+        director->frame(1.0f / 60);
+        // A full-canvas picture of soft gradients: every stamp finds colour to copy.
+        std::vector<uint8_t> px(768 * 1024 * 4);
+        for (int y = 0; y < 1024; ++y)
+            for (int x = 0; x < 768; ++x) {
+                uint8_t* p = &px[(static_cast<size_t>(y) * 768 + x) * 4];
+                p[0] = static_cast<uint8_t>(x / 3), p[1] = static_cast<uint8_t>(y / 4), p[2] = 160, p[3] = 255;
+            }
+        Image(768, 1024, std::move(px), false).savePng("bench canvas.png", true);
+    }
+    ~World() {
+        director.reset();
+        AutoreleasePool::current().drain();
+        std::filesystem::remove_all(writable);
+    }
+    std::string canvas() const { return writable + "/bench canvas.png"; }
+};
+
+World& world() {
+    static World w;
+    return w;
+}
+
+void moveOnce(benchmark::State& state, Touch& finger, Vec2& at, Node* layer, void (*stroke)(Node*, Touch*),
+              float left, float right, float bottom, float top) {
+    Vec2 next = at + Vec2{40, 0};
+    if (next.x > right) next = {left, at.y + 50 > top ? bottom : at.y + 50};
+    finger.set(0, at);
+    finger.moveTo(next);
+    bench::allocationsCounted = 0;
+    bench::countingAllocations = true;
+    stroke(layer, &finger);
+    bench::countingAllocations = false;
+    if (bench::allocationsCounted != 0) state.SkipWithError("a move allocated memory");
+    at = next;
+}
+
+void BM_MakeupMove40(benchmark::State& state) {
+    World& w = world();
+    DrawMakeover* layer = DrawMakeover::create();
+    w.scene->addChild(layer);
+    layer->create_Blush(Sprite::create(w.canvas()), {384, 512});
+    layer->setBrushSize(1.5f);
+    layer->drawMode = kBlush;
+    Touch finger;
+    Vec2 at{60, 60};
+    for (auto _ : state) {
+        // Fresh skin under every move, so that each footprint pixel is written: the dearest case.
+        state.PauseTiming();
+        Blush_Buffer.fill({});
+        state.ResumeTiming();
+        moveOnce(state, finger, at, layer,
+                 [](Node* l, Touch* t) { static_cast<DrawMakeover*>(l)->onTouchesMoved(t, nullptr); }, 60, 700, 60,
+                 960);
+    }
+    layer->removeFromParent();
+    w.director->frame(1.0f / 60);
+}
+BENCHMARK(BM_MakeupMove40)->Unit(benchmark::kMicrosecond);
+
+void BM_NailMove40(benchmark::State& state) {
+    World& w = world();
+    SpriteFloodFill1* layer = SpriteFloodFill1::create();
+    w.scene->addChild(layer);
+    Sprite* colour = Sprite::create(w.canvas());
+    colour->setTextureRect({0, 0, 240, 526});  // a nail's colour picture is 240 x 526
+    layer->createTexture(colour, w.canvas());
+    layer->Change_Texture(w.canvas(), {1, 1, 1});
+    layer->paintEnabled = true;
+    Touch finger;
+    // The first move opens the sound gate (a sound and a sparkle); the timed moves run while it is closed.
+    finger.set(0, {20, 20});
+    finger.moveTo({60, 20});
+    layer->onTouchesMoved(&finger, nullptr);
+    Vec2 at{20, 40};
+    bool flip = false;
+    for (auto _ : state) {
+        state.PauseTiming();
+        // Alternate painting and erasing, so that each move changes the cells it passes.
+        flip = !flip;
+        layer->eraserMode = flip;
+        state.ResumeTiming();
+        moveOnce(state, finger, at, layer,
+                 [](Node* l, Touch* t) { static_cast<SpriteFloodFill1*>(l)->onTouchesMoved(t, nullptr); }, 20, 200,
+                 40, 480);
+    }
+    layer->removeFromParent();
+    w.director->frame(1.0f / 60);
+}
+BENCHMARK(BM_NailMove40)->Unit(benchmark::kMicrosecond);
+
+// The six face layers full of colour, as after a makeover that covered the whole canvas.
+DrawMakeover* paintedMakeover(World& w) {
+    for (FacePixels* face : {&Lips_Buffer, &Blush_Buffer, &EyeLash_Buffer, &EyeLiner_Buffer, &EyeShadow_Buffer,
+                             &EyeBrow_Buffer})
+        for (int x = 0; x < 768; ++x)
+            for (int y = 0; y < 1024; ++y)
+                (*face)[faceIndex(x, y)] = {static_cast<uint8_t>(x / 3), static_cast<uint8_t>(y / 4),
+                                            static_cast<uint8_t>((x + y) / 8), 255};
+    isMakeupMaintain = true;
+    DrawMakeover* layer = DrawMakeover::create();
+    w.scene->addChild(layer);
+    Sprite* any = Sprite::create(w.canvas());
+    layer->create_Lips(any, {384, 512}, true);
+    layer->create_Blush(any, {384, 512});
+    layer->create_EyeLash(any, {384, 512}, true);
+    layer->create_EyeLiner(any, {384, 512});
+    layer->create_EyeShadow(any, {384, 512});
+    layer->create_EyeBrow(any, {384, 512}, true);
+    return layer;
+}
+
+void BM_TakeScreenShot(benchmark::State& state) {
+    World& w = world();
+    DrawMakeover* layer = paintedMakeover(w);
+    for (auto _ : state) layer->Take_ScreenShot("Makeup_Photo.png");
+    layer->removeFromParent();
+    w.director->frame(1.0f / 60);
+}
+BENCHMARK(BM_TakeScreenShot)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The yardstick: a bare PNG encode at zlib's fastest level, no filtering, of one face layer's pixels, six times.
+void fastEncode(const Image& image, std::vector<uint8_t>& out) {
+    out.clear();
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png_create_info_struct(png);
+    png_set_write_fn(
+        png, &out,
+        [](png_structp p, png_bytep data, png_size_t n) {
+            auto* v = static_cast<std::vector<uint8_t>*>(png_get_io_ptr(p));
+            v->insert(v->end(), data, data + n);
+        },
+        nullptr);
+    png_set_compression_level(png, 1);
+    png_set_filter(png, 0, PNG_FILTER_NONE);
+    png_set_IHDR(png, info, static_cast<png_uint_32>(image.width()), static_cast<png_uint_32>(image.height()), 8,
+                 PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_write_info(png, info);
+    for (int y = 0; y < image.height(); ++y)
+        png_write_row(png, image.pixels().data() + static_cast<size_t>(y) * image.width() * 4);
+    png_write_end(png, nullptr);
+    png_destroy_write_struct(&png, &info);
+}
+
+void BM_SixFastPngEncodes(benchmark::State& state) {
+    World& w = world();
+    DrawMakeover* layer = paintedMakeover(w);
+    std::vector<Image> faces;
+    for (int tool = kLips; tool <= kEyeBrow; ++tool) {
+        Texture2DMutable* t = layer->toolTexture(tool);
+        faces.emplace_back(768, 1024, std::vector<uint8_t>(t->getTexData(), t->getTexData() + 768 * 1024 * 4));
+    }
+    std::vector<uint8_t> out;
+    out.reserve(8 << 20);
+    for (auto _ : state)
+        for (const Image& face : faces) {
+            fastEncode(face, out);
+            benchmark::DoNotOptimize(out.data());
+        }
+    layer->removeFromParent();
+    w.director->frame(1.0f / 60);
+}
+BENCHMARK(BM_SixFastPngEncodes)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace velmora
+
+BENCHMARK_MAIN();
