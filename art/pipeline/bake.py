@@ -26,18 +26,18 @@ from tables import ArtError, expand, parse_pair, parse_range, read_palette, read
 
 ART = Path(__file__).resolve().parent.parent
 ROOT = ART.parent
-OPTIONS = {"scale", "swap", "svg", "flat", "blank", "mirror", "sheetonly", "opaque", "card"}
+OPTIONS = {"scale", "swap", "svg", "flat", "blank", "mirror", "sheetonly", "opaque", "card", "fit"}
 
 
 class Export:
     """One picture to write: where its drawing is, which part of it, and how large."""
 
     def __init__(self, scene, output, source, element, centre, size, scale=(1.0, 1.0), swaps=(), flat=False,
-                 blank=False, mirror=False, sheet_only=False, opaque=False, card=None, where=""):
+                 blank=False, mirror=False, sheet_only=False, opaque=False, card=None, fit=None, where=""):
         self.scene, self.output, self.source, self.element = scene, output, source, element
         self.centre, self.size, self.scale, self.swaps = centre, size, scale, swaps
         self.flat, self.blank, self.mirror, self.sheet_only, self.opaque = flat, blank, mirror, sheet_only, opaque
-        self.card, self.where = card, where
+        self.card, self.fit, self.where = card, fit, where
 
     def bake(self):
         """Returns the finished PNG bytes."""
@@ -46,7 +46,8 @@ class Export:
             image = Image.new("RGBA", (w, h), (0, 0, 0, 0))
         else:
             text = svg.isolate(self.source, self.element, self.swaps)
-            png = svg.render(svg.frame(text, self.centre, self.size, self.scale), self.size, self.where)
+            centre, scale = (self.centre, self.scale) if self.fit is None else self.fitted(text)
+            png = svg.render(svg.frame(text, centre, self.size, scale), self.size, self.where)
             image = Image.open(io.BytesIO(png)).convert("RGBA")
             if self.mirror:
                 image = image.transpose(Image.FLIP_LEFT_RIGHT)
@@ -60,6 +61,22 @@ class Export:
                 background = Image.new("RGBA", image.size, (255, 255, 255, 255))
                 image = Image.alpha_composite(background, image)
         return encode(image, self.flat)
+
+
+    FIT_AREA = (2000, 2000)
+
+    def fitted(self, text):
+        """Centre and scale that fit the drawing's own box into the picture, leaving a margin on every side."""
+        big = svg.render(svg.frame(text, self.centre, self.FIT_AREA, (1.0, 1.0)), self.FIT_AREA, self.where)
+        box = Image.open(io.BytesIO(big)).getchannel("A").point(lambda a: 255 if a > 8 else 0).getbbox()
+        if box is None:
+            raise ArtError(f"{self.where}: {self.element} draws nothing to fit")
+        left, top, right, bottom = box
+        cx = self.centre[0] - self.FIT_AREA[0] / 2 + (left + right) / 2
+        cy = self.centre[1] - self.FIT_AREA[1] / 2 + (top + bottom) / 2
+        room = 1 - 2 * self.fit
+        s = min(self.size[0] * room / (right - left), self.size[1] * room / (bottom - top), self.scale[0] * 4)
+        return (cx, cy), (s, s)
 
 
 def encode(image, flat=False):
@@ -132,9 +149,10 @@ def read_exports(scene, folder, palette, sample):
                 if not (folder / card_file).exists() or not card_element:
                     raise ArtError(f"{where}: card=FILE#ELEMENT, and {card_file!r} must exist")
                 card = (folder / card_file, card_element)
+            fit = float(flags["fit"]) if flags.get("fit") else None
             exports.append(Export(scene, output, src, element, (cx, cy), (width, height), scale, swaps,
                                   "flat" in flags, "blank" in flags or src is None, "mirror" in flags,
-                                  "sheetonly" in flags, "opaque" in flags, card, where))
+                                  "sheetonly" in flags, "opaque" in flags, card, fit, where))
     return exports
 
 

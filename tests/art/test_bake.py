@@ -33,6 +33,7 @@ EXPORTS = """
 dot{n}.png      drawing.svg   dot      100,100    96x96    n=1..3 swap=colours.tsv:{n}
 pair.png        drawing.svg   pair     130,100    160x96
 none.png        -             -        0,0        20x20    blank
+fit.png         drawing.svg   dot      0,0        64x64    fit=0.1
 """
 COLOURS = """
 1
@@ -111,7 +112,7 @@ class BakeTest(unittest.TestCase):
         self.assertEqual(self.fx.bake("demo").returncode, 0)
         self.assertEqual(self.fx.files(), first)
         self.assertEqual(set(first), {"dot1.png", "dot2.png", "dot3.png", "pair.png", "none.png", "demo.png",
-                                      "demo.atlas", "demo.json", "Spark.plist", "Spark.png"})
+                                      "demo.atlas", "demo.json", "Spark.plist", "Spark.png", "fit.png"})
 
     def test_a_bad_source_names_itself_and_leaves_assets_as_they_were(self):
         (self.fx.assets / "keep.png").write_bytes(b"old")
@@ -141,6 +142,10 @@ class BakeTest(unittest.TestCase):
         self.assertColour(centre[1], (0x00, 0xff, 0x00))
         self.assertColour(centre[2], (0x00, 0x00, 0xff))
         self.assertIsNone(Image.open(self.fx.assets / "none.png").getbbox())
+        # A fitted thumbnail finds its drawing wherever it lies and fills the picture but for the margin.
+        left, top, right, bottom = Image.open(self.fx.assets / "fit.png").getchannel("A").getbbox()
+        self.assertLessEqual(abs((left + right) / 2 - 32), 1.5)
+        self.assertLessEqual(abs((right - left) - 64 * 0.8), 3)
         # The part from parts.svg comes along with its own gradient, whose id clashes with the drawing's.
         pair = Image.open(self.fx.assets / "pair.png").convert("RGBA")
         self.assertColour(pair.getpixel((80 + 165 - 130, 48 + 915 - 924)), (0x2f, 0x69, 0xad))
