@@ -472,7 +472,7 @@ def house_nails(doc):
     out.append(f'<circle cx="14" cy="-38" r="14" fill="#fff0f5" stroke="#b82d6f" stroke-width="2.5"/>')
     out.append(f'<path d="M8,-44 h12 v14 h-12 Z" fill="#ff8fbb" stroke="#b82d6f" stroke-width="1.5"/><path d="M9,-44 h10 v-5 h-10 Z" fill="#733d72"/>')
     # A giant polish bottle stands beside the house as its tower.
-    out.append(bottle(doc, -80, 104, 62, 210, ROSE))
+    out.append(bottle(doc, -82, 104, 80, 176, ROSE))
     # Shop window: a shelf of polishes.
     shelf = (f'<rect x="-58" y="0" width="120" height="80" fill="#f6efff"/>'
              + bottle(doc, -28, 42, 16, 36, MINT) + bottle(doc, -8, 42, 16, 40, GOLD) + bottle(doc, 12, 42, 16, 36, SKY)

@@ -385,6 +385,9 @@ def view3():
     rest = (psx + w / 2 - 20, psy + 190)
     rig.bones.append(("finger", "root", (rest[0], 1024 - rest[1])))
     rig.prop("finger", "finger", pointing_hand(doc, rest[0], rest[1], 1.0), (rest[0] + 120, 1024 - rest[1] - 360), (520, 860))
+    # For the contact sheet: the close-up at its last digit, drawn from the rig's own parts.
+    doc.add('<g id="dial_preview"><use xlink:href="#phone"/><use xlink:href="#digits6"/><use xlink:href="#holder"/>'
+            '<use xlink:href="#finger"/></g>')
     D = "Dial"
     rig.key(D, "flash", "attachment", 0, "flash")
     rig.key(D, "digits", "attachment", 0, "digits")

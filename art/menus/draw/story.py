@@ -413,19 +413,33 @@ def write(out):
 def stages():
     def row(name, x, y, extra=""):
         return f"{name}  {f(x)},{f(stage_y(y))}  {extra}".rstrip()
-    return [
-        "\n".join(["[stage story-first 768x1280 1]", "Story_Bkg1.png  384,512  scale=1,1.25"] +
-                  [row("Shine.png", x, y, "scale=1,1.25") for x, y in [(321, 977), (530, 915), (245, 836), (138, 798), (163, 959)]]
-                  + ["Shop_RestoreBlank.png  689,%s  scale=1,1.25" % f(stage_y(957))]) + "\n",
-        "\n".join(["[stage story-park 768x1280 1]", "Story_BkgChange1.png  384,512  scale=1,1.25",
-                   row("Story_PinkHeart.png", 368, 416, "scale=0.55,0.55"),
-                   row("Story_StoryBoard.png", 384, 140, "scale=1,1.25"),
-                   "Shop_RestoreBlank.png  689,%s  scale=1,1.25" % f(stage_y(957))]) + "\n",
-        "[stage story-night 768x1280 1]\nStory_Night-View.png  384,512  scale=1,1.25\n",
-        "[stage story-morning 768x1280 1]\nStory_Morning-View.png  384,512  scale=1,1.25\n",
-        "\n".join(["[stage story-ring 768x1280 1]", "Story_Roombg.png  384,512  scale=1,1.25",
-                   row("Story_mobile.png", 373, 520), row("view_vibration_left.png", 373 - 200 - 90, 520 - 350 * 0.8 + 350 * 0.8),
-                   row("Story_Vibration.png", 373 - 200 + 490, 520)]) + "\n",
-        "\n".join(["[stage story-room 768x1280 1]", "Story_Roombg.png  384,512  scale=1,1.25",
-                   row("Story_StoryBoard.png", 384, 100, "scale=1,1.25")]) + "\n",
+
+    bg = "Story_BkgChange{n}.png  384,512  scale=1,1.25"
+    skip = "Shop_RestoreBlank.png  689,%s  scale=1,1.25" % f(stage_y(957))
+    heart = row("Story_PinkHeart.png", 368, 416, "scale=0.55,0.44")
+    board = lambda y: row("Story_StoryBoard.png", 384, y, "scale=1,1.25")  # noqa: E731
+    v2 = lambda anim: f'"View 2.json"  400,{f(stage_y(-5))}  anim={anim}'  # noqa: E731
+    out = [
+        "\n".join(["# 0-3 s: the first picture, its sun twinkling",
+                    "[stage story-first 768x1280 1]", "Story_Bkg1.png  384,512  scale=1,1.25"] +
+                   [row("Shine.png", x, y, "scale=1,1.25") for x, y in [(321, 977), (530, 915), (245, 836), (138, 798), (163, 959)]]
+                   + [skip]),
+        "\n".join(["# 6-8 s: he walks up and waves, she waves back", "[stage story-meet 768x1280 1]",
+                    bg.format(n=2), v2("Entry@1.8"), skip]),
+        "\n".join(["# 8-14 s: the first line, the heart between them", "[stage story-line1 768x1280 1]",
+                    bg.format(n=1), heart, v2("Idle@0.5"), board(140), skip]),
+        "\n".join(["# 15-17 s: his phone in her hand, just before the zoom", "[stage story-phone 768x1280 1]",
+                    bg.format(n=3), v2("Phone@2.4"), skip]),
+        "\n".join(["# 17-20 s: she types his number (the close-up at its last digit)", "[stage story-dial 768x1280 1]",
+                    bg.format(n=4), "view3_dial.png  384,512", skip]),
+        "\n".join(["# then night falls (the game writes the words on it) and morning comes",
+                    "[stage story-night 768x1280 1]", "Story_Night-View.png  384,512  scale=1,1.25", skip]),
+        "\n".join(["[stage story-morning 768x1280 1]", "Story_Morning-View.png  384,512  scale=1,1.25", skip]),
+        "\n".join(["# the phone rings in her room", "[stage story-ring 768x1280 1]",
+                    "Story_Roombg.png  384,512  scale=1,1.25", row("Story_mobile.png", 373, 520),
+                    row("view_vibration_left.png", 83, 520), row("Story_Vibration.png", 663, 520), skip]),
+        "\n".join(["# she answers; the last two lines rise over her", "[stage story-call 768x1280 1]",
+                    "Story_Roombg.png  384,512  scale=1,1.25", f'"View 4.json"  369,{f(stage_y(-160))}  anim=Call@2.4',
+                    board(100), skip]),
     ]
+    return [o + "\n" for o in out]

@@ -241,10 +241,12 @@ def write(out):
 
 
 def stages():
-    return ["""[stage title 768x1280 0.8]
+    return ["""# The title once its intro has played (4.3 s on): the couple mid-kiss, the letters, Play and the buttons.
+[stage title 768x1280 0.8]
 MS_bg.png  384,512  scale=1,1.25
 MS_cloud1.png  300,885
 MS_cloud1.png  640,947
+Main.json  617,-65  scale=0.5  anim=Kiss@1.0
 MS_play.png  236,450
 view_water1.png  93,-50
 Ms_water2.png  375,-8
