@@ -24,7 +24,7 @@ TREES = [(21, -168), (24, -13), (576, -150), (753, -190), (524, 116), (677, 110)
          (766, 980)]
 FALL1, FALL2 = (711, 20), (415, 466)
 HOUSE_SIZE = (240, 264)
-SIGN_SIZE = (156, 124)
+SIGN_SIZE = (148, 104)
 TREE_SIZE = (140, 178)
 FALL1_SIZE = (96, 190)   # in T units
 FALL2_SIZE = (150, 120)
@@ -473,6 +473,8 @@ def house_nails(doc):
     out.append(f'<path d="M8,-44 h12 v14 h-12 Z" fill="#ff8fbb" stroke="#b82d6f" stroke-width="1.5"/><path d="M9,-44 h10 v-5 h-10 Z" fill="#733d72"/>')
     # A giant polish bottle stands beside the house as its tower.
     out.append(bottle(doc, -82, 104, 80, 176, ROSE))
+    out.append(f'<ellipse cx="-82" cy="62" rx="24" ry="17" fill="#fff0f5" stroke="#b82d6f" stroke-width="2"/>'
+               f'<path d="{heart_d(-82, 62, 20)}" fill="#ff8fbb" stroke="#b82d6f" stroke-width="1.5"/>')
     # Shop window: a shelf of polishes.
     shelf = (f'<rect x="-58" y="0" width="120" height="80" fill="#f6efff"/>'
              + bottle(doc, -28, 42, 16, 36, MINT) + bottle(doc, -8, 42, 16, 40, GOLD) + bottle(doc, 12, 42, 16, 36, SKY)
@@ -553,23 +555,21 @@ def house_photo(doc):
 
 
 def sign(doc, gid, text):
-    """A wooden signboard on two posts, its foot at (0, 0)."""
-    w, h = SIGN_SIZE
-    out = [f'<g id="{gid}">', f'<ellipse cx="0" cy="-6" rx="46" ry="5" fill="#2f6b40" opacity="0.35"/>']
-    for x in (-46, 46):
-        out.append(lit(doc, rect_d(x - 6, -62, 12, 60, 4), WOOD, (x - 6, -62, x + 6, -2), line_w=2.5, gloss=False))
-    board = "M-72,-118 Q0,-126 72,-118 Q76,-90 72,-58 Q0,-52 -72,-58 Q-76,-90 -72,-118 Z"
-    out.append(lit(doc, board, ("#fff5e0", "#f7dcb8", "#e6b687", "#c98c5c", "#6a3c2c"), (-74, -124, 74, -54), line_w=3.5))
-    out.append(f'<path d="M-62,-110 Q0,-116 62,-110 Q65,-88 62,-64 Q0,-60 -62,-64 Q-65,-88 -62,-110 Z" fill="none" '
-               f'stroke="#c98c5c" stroke-width="2" stroke-dasharray="1 0"/>')
-    for x in (-60, 60):
-        out.append(f'<circle cx="{x}" cy="-86" r="3.5" fill="#ffc943" stroke="#a5620f" stroke-width="1"/>')
+    """A wooden signboard on two short posts, its foot at (0, 0)."""
+    out = [f'<g id="{gid}">', f'<ellipse cx="0" cy="-5" rx="44" ry="4.5" fill="#2f6b40" opacity="0.35"/>']
+    for x in (-44, 44):
+        out.append(lit(doc, rect_d(x - 6, -46, 12, 44, 4), WOOD, (x - 6, -46, x + 6, -2), line_w=2.5, gloss=False))
+    board = "M-68,-98 Q0,-104 68,-98 Q72,-72 68,-42 Q0,-37 -68,-42 Q-72,-72 -68,-98 Z"
+    out.append(lit(doc, board, ("#fff5e0", "#f7dcb8", "#e6b687", "#c98c5c", "#6a3c2c"), (-70, -104, 70, -38), line_w=3.5))
+    out.append('<path d="M-58,-90 Q0,-95 58,-90 Q61,-70 58,-48 Q0,-44 -58,-48 Q-61,-70 -58,-90 Z" fill="none" '
+               'stroke="#c98c5c" stroke-width="2"/>')
+    for x in (-58, 58):
+        out.append(f'<circle cx="{x}" cy="-70" r="3.5" fill="#ffc943" stroke="#a5620f" stroke-width="1"/>')
     if text:
-        size = 30 if len(text) <= 5 else 25
-        out.append(f'<text x="0" y="-76" text-anchor="middle" font-family="URW Gothic" font-weight="bold" '
-                   f'font-size="{size}" fill="#fff5e0" stroke="#fff5e0" stroke-width="5" stroke-linejoin="round">{text}</text>'
-                   f'<text x="0" y="-76" text-anchor="middle" font-family="URW Gothic" font-weight="bold" '
-                   f'font-size="{size}" fill="#733d72">{text}</text>')
+        size = 28 if len(text) <= 5 else 23
+        for extra in ('fill="#fff5e0" stroke="#fff5e0" stroke-width="5" stroke-linejoin="round"', 'fill="#733d72"'):
+            out.append(f'<text x="0" y="{-70 + size * 0.36:.1f}" text-anchor="middle" font-family="URW Gothic" '
+                       f'font-weight="bold" font-size="{size}" {extra}>{text}</text>')
     out.append("</g>")
     return "\n".join(out)
 
