@@ -119,6 +119,36 @@ TEST_F(NailLayersTest, AClearedNailCanBePaintedAgainWithTheSameColour) {
     EXPECT_EQ(shown(kInside), (Rgba{255, 0, 0, 255}));
 }
 
+TEST_F(NailLayersTest, PaintingOverThePictureSoundsAtMostSoOftenAndItsSparklesGo) {
+    files_->mapped["nail_touch.plist"] = files_->assetsDir() + "/ToolCompleteParticle.plist";
+    struct Case {
+        bool eraser;
+        float closedFor;
+        size_t sparkles;
+    };
+    for (Case c : {Case{false, SpriteFloodFill1::kPaintSoundSeconds, 1}, Case{true, SpriteFloodFill1::kEraserSoundSeconds, 0}}) {
+        Clipping_finger* nail = makeNail();
+        SpriteFloodFill1& colour = *nail->colourLayer;
+        const size_t children = colour.childCount();
+        colour.paintEnabled = true;
+        colour.eraserMode = c.eraser;
+        paintAcross();
+        EXPECT_TRUE(colour.soundGateClosed());
+        EXPECT_EQ(colour.childCount(), children + c.sparkles) << "eraser " << c.eraser;
+        wait(c.closedFor - 0.15f);  // the drag itself took a few frames
+        EXPECT_TRUE(colour.soundGateClosed());
+        wait(0.2f);
+        EXPECT_FALSE(colour.soundGateClosed());
+        wait(5);
+        EXPECT_EQ(colour.childCount(), children) << "a finished sparkle stays";
+        nail->removeFromParent();
+    }
+    // Disarmed, a stroke neither sounds nor sparkles.
+    Clipping_finger* nail = makeNail();
+    paintAcross();
+    EXPECT_FALSE(nail->colourLayer->soundGateClosed());
+}
+
 TEST_F(NailLayersTest, APatternIsCutToTheShapeAndClearsTheColour) {
     Clipping_finger* nail = makeNail();
     nail->colourLayer->paintEnabled = true;
