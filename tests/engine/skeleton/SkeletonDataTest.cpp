@@ -114,8 +114,9 @@ TEST(SkeletonData, RefusesCutOrDamagedJsonNamingTheFile) {
     std::string deep = whole;
     deep.replace(deep.find("\"rotation\": -90"), 0,
                  "\"transform\": " + std::string(100000, '[') + std::string(100000, ']') + ", ");
-    for (std::string text : {deep, whole.substr(0, whole.size() / 2), whole.substr(0, 1), std::string(),
-                             std::string("\x00\xff\xfe", 3), std::string("[1, 2]"), std::string("{\"bones\": 5}")}) {
+    for (const std::string& text :
+         {deep, whole.substr(0, whole.size() / 2), whole.substr(0, 1), std::string(), std::string("\x00\xff\xfe", 3),
+          std::string("[1, 2]"), std::string("{\"bones\": 5}")}) {
         std::string error;
         EXPECT_EQ(parseSkeletonData(text, "girl.json", doll::atlas(), 1, error), nullptr);
         EXPECT_EQ(error.rfind("girl.json", 0), 0u) << error;
