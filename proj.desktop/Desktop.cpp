@@ -251,7 +251,11 @@ private:
     }
 
     void reshape(PixelSize now) {
-        PixelSize shaped = keepShape(window_.size(), now);
+        // A window manager that insists on its size (tiling, maximising) gets it: the game stretches rather than
+        // the two of them resizing the window back and forth.
+        bool insisted = now == refused_;
+        PixelSize shaped = insisted ? now : keepShape(window_.size(), now);
+        refused_ = shaped != now ? now : PixelSize{};
         window_.setSize(shaped);
         if (shaped != now) SDL_SetWindowSize(window_.get(), shaped.width, shaped.height);
         runner_.resize(window_.drawable());
@@ -295,6 +299,7 @@ private:
     GameRunner& runner_;
     DesktopHost& host_;
     PointerFingers fingers_;
+    PixelSize refused_;  // the size last corrected, in case it comes back
     bool quit_ = false;
 };
 
