@@ -317,11 +317,11 @@ IntervalAction* delay(float s) {
     return made(new Delay(s));
 }
 
-IntervalAction* sequenceOf(std::vector<IntervalAction*> steps) {
-    return made(new Sequence(std::move(steps)));
+IntervalAction* sequenceOf(const std::vector<IntervalAction*>& steps) {
+    return made(new Sequence(steps));
 }
-IntervalAction* spawnOf(std::vector<IntervalAction*> steps) {
-    return made(new Spawn(std::move(steps)));
+IntervalAction* spawnOf(const std::vector<IntervalAction*>& steps) {
+    return made(new Spawn(steps));
 }
 IntervalAction* repeat(IntervalAction* a, uint32_t times) {
     return made(new Repeat(a, times));

@@ -47,8 +47,8 @@ IntervalAction* removeSelf(bool cleanup = true);
 IntervalAction* delay(float seconds);
 
 // ---- composition ----
-IntervalAction* sequenceOf(std::vector<IntervalAction*> steps);
-IntervalAction* spawnOf(std::vector<IntervalAction*> steps);
+IntervalAction* sequenceOf(const std::vector<IntervalAction*>& steps);
+IntervalAction* spawnOf(const std::vector<IntervalAction*>& steps);
 template <class... A>
 IntervalAction* sequence(A*... steps) {
     return sequenceOf({steps...});

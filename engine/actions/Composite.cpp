@@ -33,7 +33,7 @@ float longestOf(const std::vector<IntervalAction*>& steps) {
 
 // ---- Sequence ----
 
-Sequence::Sequence(std::vector<IntervalAction*> steps) : steps_(hold(steps)) {
+Sequence::Sequence(const std::vector<IntervalAction*>& steps) : steps_(hold(steps)) {
     initWithDuration(totalOf(steps));
 }
 
@@ -88,7 +88,7 @@ void Sequence::update(float t) {
 
 // ---- Spawn ----
 
-Spawn::Spawn(std::vector<IntervalAction*> steps) : steps_(hold(steps)), finished_(steps_.size(), false) {
+Spawn::Spawn(const std::vector<IntervalAction*>& steps) : steps_(hold(steps)), finished_(steps_.size(), false) {
     initWithDuration(longestOf(steps));
 }
 

@@ -13,7 +13,7 @@ namespace velmora {
 // that reaches them. A step may stop the sequence (or remove its node): the sequence then goes no further.
 class Sequence : public IntervalAction {
 public:
-    explicit Sequence(std::vector<IntervalAction*> steps);
+    explicit Sequence(const std::vector<IntervalAction*>& steps);
     void start(Node* target) override;
     void stop() override;
     float step(float dt) override;
@@ -27,7 +27,7 @@ private:
 
 class Spawn : public IntervalAction {
 public:
-    explicit Spawn(std::vector<IntervalAction*> steps);
+    explicit Spawn(const std::vector<IntervalAction*>& steps);
     void start(Node* target) override;
     void stop() override;
     float step(float dt) override;

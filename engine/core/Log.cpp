@@ -20,17 +20,18 @@ LogSink& sink() {
 
 void vlog(LogLevel level, const char* format, va_list args) {
     char small[512];
-    va_list copy;
-    va_copy(copy, args);
-    int n = std::vsnprintf(small, sizeof small, format, copy);
-    va_end(copy);
-    if (n < 0) return;
-    if (static_cast<size_t>(n) < sizeof small) {
-        logLine(level, std::string_view(small, static_cast<size_t>(n)));
+    va_list again;
+    va_copy(again, args);
+    // The analyser cannot see that every caller has started `args`.
+    int n = std::vsnprintf(small, sizeof small, format, args);  // NOLINT(clang-analyzer-valist.Uninitialized)
+    if (n < 0 || static_cast<size_t>(n) < sizeof small) {
+        va_end(again);
+        if (n >= 0) logLine(level, std::string_view(small, static_cast<size_t>(n)));
         return;
     }
     std::string big(static_cast<size_t>(n) + 1, '\0');
-    std::vsnprintf(big.data(), big.size(), format, args);
+    std::vsnprintf(big.data(), big.size(), format, again);
+    va_end(again);
     big.resize(static_cast<size_t>(n));
     logLine(level, big);
 }
@@ -76,13 +77,10 @@ void logError(const char* format, ...) {
     va_end(args);
 }
 
-bool check(bool condition, std::string_view message) {
-    if (!condition) {
-        std::string line = "assertion failed: ";
-        line += message;
-        logLine(LogLevel::Error, line);
-    }
-    return condition;
+void reportFailedCheck(std::string_view message) {
+    std::string line = "assertion failed: ";
+    line += message;
+    logLine(LogLevel::Error, line);
 }
 
 }  // namespace velmora

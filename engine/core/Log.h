@@ -21,7 +21,12 @@ void logInfo(const char* format, ...) __attribute__((format(printf, 1, 2)));
 void logError(const char* format, ...) __attribute__((format(printf, 1, 2)));
 void logLine(LogLevel level, std::string_view line);
 
-// The assertion report: when `condition` is false, logs "assertion failed: <message>" as an error and returns false.
-bool check(bool condition, std::string_view message);
+// The assertion report: logs "assertion failed: <message>" as an error; the program goes on.
+void reportFailedCheck(std::string_view message);
+// Reports through the assertion report when `condition` is false, and returns it.
+inline bool check(bool condition, std::string_view message) {
+    if (!condition) reportFailedCheck(message);
+    return condition;
+}
 
 }  // namespace velmora

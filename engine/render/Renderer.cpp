@@ -151,12 +151,13 @@ void Renderer::flush() {
     glEnableVertexAttribArray(Program::kPosition);
     glEnableVertexAttribArray(Program::kTexCoord);
     glEnableVertexAttribArray(Program::kColor);
-    glVertexAttribPointer(Program::kPosition, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex),
-                          reinterpret_cast<const void*>(offsetof(Vertex, x)));
-    glVertexAttribPointer(Program::kTexCoord, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex),
-                          reinterpret_cast<const void*>(offsetof(Vertex, u)));
-    glVertexAttribPointer(Program::kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex),
-                          reinterpret_cast<const void*>(offsetof(Vertex, r)));
+    // GL takes offsets into the bound buffer as pointers.
+    auto offset = [](size_t bytes) {
+        return reinterpret_cast<const void*>(bytes);
+    };  // NOLINT(performance-no-int-to-ptr)
+    glVertexAttribPointer(Program::kPosition, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), offset(offsetof(Vertex, x)));
+    glVertexAttribPointer(Program::kTexCoord, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), offset(offsetof(Vertex, u)));
+    glVertexAttribPointer(Program::kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), offset(offsetof(Vertex, r)));
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo_);
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(vertices_.size() / 4 * 6), GL_UNSIGNED_SHORT, nullptr);
     ++current_.drawCalls;
@@ -176,12 +177,12 @@ void Renderer::setProjection(float w, float h) {
     if (!projectionStack_.empty())
         projectionStack_.back() = {w, h};
     else
-        projectionStack_.push_back({w, h});
+        projectionStack_.emplace_back(w, h);
 }
 
 void Renderer::pushProjection(float w, float h) {
     flush();
-    projectionStack_.push_back(projectionStack_.empty() ? std::pair{w, h} : projectionStack_.back());
+    projectionStack_.emplace_back(projectionStack_.empty() ? std::pair{w, h} : projectionStack_.back());
     setProjection(w, h);
 }
 

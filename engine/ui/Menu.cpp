@@ -59,7 +59,7 @@ void MenuItemImage::activate() {
 
 // ---- Menu ----
 
-Menu* Menu::create(std::vector<MenuItemImage*> items) {
+Menu* Menu::create(const std::vector<MenuItemImage*>& items) {
     auto* m = new Menu();
     m->init();
     Size win = winSize();

@@ -37,7 +37,7 @@ private:
 
 class Menu : public Layer {
 public:
-    static Menu* create(std::vector<MenuItemImage*> items = {});
+    static Menu* create(const std::vector<MenuItemImage*>& items = {});
     template <class... I>
     static Menu* with(I*... items) {
         return create({items...});
