@@ -214,6 +214,9 @@ def glitter(doc):
         x, y = rnd.uniform(-300, 300), rnd.uniform(-320, 320)
         if any(math.hypot(x - a, y - b) < 70 for a, b in placed):
             continue
+        # keep clear of the couple's faces
+        if math.hypot(x - 245, y - 193) < 95 or math.hypot(x - 116, y - 229) < 95:
+            continue
         placed.append((x, y))
         col, rim = colours[len(placed) % 4]
         r = rnd.uniform(9, 20)
