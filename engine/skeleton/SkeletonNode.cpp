@@ -106,21 +106,31 @@ void SkeletonNode::update(float dt) {
     player_->update(dt);
 }
 
-Texture* SkeletonNode::pageTexture(int page) {
-    if (!pagesLoaded_) {
-        pagesLoaded_ = true;
-        Director* director = Director::get();
-        for (const skeleton::AtlasPage& p : data_->atlas->pages) {
-            Texture* texture = director ? director->textures().add(p.picture) : nullptr;
-            if (texture && p.nearest) texture->setSmooth(false);
-            pages_.emplace_back(texture);
-        }
+void SkeletonNode::onEnter() {
+    Node::onEnter();
+    loadPages();
+}
+
+void SkeletonNode::loadPages() {
+    if (pagesLoaded_ || !data_) return;
+    Director* director = Director::get();
+    if (!director) return;
+    pagesLoaded_ = true;
+    for (const skeleton::AtlasPage& page : data_->atlas->pages) {
+        Texture* texture = director->textures().add(page.picture);
+        if (texture && page.nearest) texture->setSmooth(false);
+        pages_.emplace_back(texture);
     }
-    return pages_[page].get();
 }
 
 void SkeletonNode::draw(Renderer& renderer, const Affine& world) {
     if (!pose_) return;
+    if (!pagesLoaded_) {
+        // Drawn without having entered a scene (a capture). Uploading a page binds textures behind the batcher's
+        // back: what is pending goes out first, and the batcher forgets what it thought was bound.
+        renderer.invalidateState();
+        loadPages();
+    }
     refreshPose();
     pose_->collectQuads(quads_);
     const Color3B tint = displayedColor();
@@ -146,7 +156,7 @@ void SkeletonNode::draw(Renderer& renderer, const Affine& world) {
             }
             vertices_.push_back(out);
         }
-        if (Texture* texture = pageTexture(page))
+        if (Texture* texture = page < static_cast<int>(pages_.size()) ? pages_[page].get() : nullptr)
             renderer.drawQuads(vertices_.data(), vertices_.size(), texture, BlendFunc::kPremultiplied);
         first = end;
     }

@@ -48,6 +48,7 @@ public:
     const skeleton::SkeletonPose* pose() const;
 
     bool init() override;
+    void onEnter() override;
     void update(float dt) override;
     void draw(Renderer& renderer, const Affine& world) override;
 
@@ -56,14 +57,14 @@ protected:
 
 private:
     void refreshPose() const;
-    Texture* pageTexture(int page);
+    void loadPages();
 
     std::shared_ptr<const skeleton::SkeletonData> data_;
     // Null for the stand-in; mutable so that a look at the pose can bring it up to date.
     mutable std::unique_ptr<skeleton::SkeletonPose> pose_;
     std::unique_ptr<skeleton::AnimationPlayer> player_;
     mutable bool poseStale_ = true;
-    std::vector<Ptr<Texture>> pages_;  // loaded at the first draw
+    std::vector<Ptr<Texture>> pages_;  // loaded on entering the scene, or at the first draw
     bool pagesLoaded_ = false;
     std::vector<skeleton::PosedQuad> quads_;  // reused from frame to frame
     std::vector<Quad> vertices_;

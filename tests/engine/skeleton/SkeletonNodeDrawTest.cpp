@@ -58,7 +58,7 @@ protected:
     }
 
     // Draws the node alone into the test's 64 x 64 target: one pixel per design unit from the lower left.
-    Image render(SkeletonNode* node) {
+    Image render(velmora::Node* node) {
         if (!target) target = RenderTarget::create(64, 64);
         target->beginWithClear({0, 0, 0, 0});
         target->drawNode(node);
@@ -129,6 +129,26 @@ TEST_F(SkeletonNodeDraw, NodeOpacityAndColourTintThePictures) {
     EXPECT_TRUE(velmora::test::near(at(render(doll), 30, 15), {128, 0, 0, 255})) << at(render(doll), 30, 15);
     doll->setOpacity(0);
     EXPECT_EQ(at(render(doll), 30, 15), kClear);
+}
+
+TEST_F(SkeletonNodeDraw, FirstDrawLoadingItsPageSparesThePicturesDrawnJustBefore) {
+    // One yellow picture drawn twice with different blending, so that the second waits with its texture bound,
+    // then a rig that has never drawn and loads its page there and then.
+    std::string yellow = solidPng("yellow.png", 8, 8, {255, 255, 0, 255});
+    velmora::Node* all = velmora::Node::create();
+    for (int i = 0; i < 2; ++i) {
+        velmora::Sprite* square = velmora::Sprite::create(yellow);
+        square->setPosition(4 + 10 * i, 60);
+        if (i == 0) square->setBlendFunc(velmora::BlendFunc::kStraight);
+        all->addChild(square);
+    }
+    SkeletonNode* doll = SkeletonNode::createFromFiles("doll.json", "doll.atlas");
+    doll->setPosition(20, 0);
+    all->addChild(doll);
+    Image image = render(all);
+    EXPECT_EQ(at(image, 4, 60), (Rgba{255, 255, 0, 255}));
+    EXPECT_EQ(at(image, 14, 60), (Rgba{255, 255, 0, 255}));
+    EXPECT_EQ(at(image, 30, 15), kRed);
 }
 
 TEST_F(SkeletonNodeDraw, MissingPagePictureDrawsNothingAndSaysSo) {
