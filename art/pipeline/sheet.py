@@ -130,6 +130,22 @@ def write(scene, folder, names, assets, extra, out_dir):
             image = compose(stage, find)
             image.save(out_dir / f"{scene}-{stage['name']}.png")
             tiles.append((stage["name"], image))
+    if tiles:
+        # All stages side by side at 40%, to judge the scene as a whole.
+        small = [im.resize((round(im.width * 0.4), round(im.height * 0.4)), Image.LANCZOS) for _n, im in tiles]
+        per_row = 6
+        rows_of = [small[i:i + per_row] for i in range(0, len(small), per_row)]
+        width = max(sum(im.width + 8 for im in row) for row in rows_of)
+        height = sum(max(im.height for im in row) + 8 for row in rows_of)
+        board = Image.new("RGBA", (width, height), (255, 255, 255, 255))
+        y = 0
+        for row in rows_of:
+            x = 0
+            for im in row:
+                board.alpha_composite(im, (x, y))
+                x += im.width + 8
+            y += max(im.height for im in row) + 8
+        board.convert("RGB").save(out_dir / f"{scene}-stages.png")
     for name in sorted(n for n in names if n.endswith(".png")):
         path = find(name)
         if path:

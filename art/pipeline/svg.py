@@ -23,6 +23,13 @@ def load(path):
             _parsed[path] = etree.parse(str(path), etree.XMLParser(remove_blank_text=False, huge_tree=True))
         except (OSError, etree.XMLSyntaxError) as err:
             raise ArtError(f"{path}: cannot read the drawing: {err}") from None
+        # Two elements of one id (a gradient and a group, say) make a reference pick one silently.
+        seen = set()
+        for el in _parsed[path].iter():
+            if isinstance(el.tag, str) and el.get("id") is not None:
+                if el.get("id") in seen:
+                    raise ArtError(f"{path}: the id {el.get('id')!r} is used twice")
+                seen.add(el.get("id"))
     return _parsed[path]
 
 

@@ -121,6 +121,7 @@ class BakeTest(unittest.TestCase):
             "missing element": ("exports.tsv", EXPORTS + "x.png drawing.svg nothing 0,0 10x10\n"),
             "unknown option": ("exports.tsv", EXPORTS + "x.png drawing.svg dot 0,0 10x10 sparkly\n"),
             "missing part": ("parts.svg", PARTS.replace('id="square"', 'id="round"')),
+            "one id twice": ("drawing.svg", DRAWING.replace('id="body"', 'id="g"')),
             "unknown particle key": ("particles/Spark.particle", PARTICLE + "wobble 3\n"),
             "rig with an unknown bone": ("demo.rig", RIG + "elbow rotate 0 1\n"),
         }

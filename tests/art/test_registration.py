@@ -90,6 +90,17 @@ class FaceRegistration(unittest.TestCase):
                          "one sprite shows open and closed eyes")
         self.assertEqual(alpha_at("Spa_OpenEye_1.png", (378, 645), (291, 635)), 255, "closed lids cover the eyes")
 
+    def test_she_is_always_dressed(self):
+        # Her chest and hips, where the vest and shorts are: lilac or mint, never skin.
+        for name, centre, point in (("charecter---Extended.png", (325, 421), (320, 80)),
+                                    ("dressup_charecter.png", (384, 512), (390, 680)),
+                                    ("dressup_charecter.png", (384, 512), (390, 540)),
+                                    ("Spa_Face_With_Body_1.png", (384, 512), (378, 60))):
+            with self.subTest(picture=name, point=point):
+                r, g, b, a = pixel_at(name, centre, point)
+                self.assertEqual(a, 255)
+                self.assertGreater(max(g, b), r - 10, (r, g, b))
+
     def test_every_hairstyle_covers_her_skull(self):
         # Scene points of the crown and both temples in the makeup layer, and the same through the dress-up mapping.
         crown = [(320, 874), (200, 764), (440, 764)]
