@@ -179,7 +179,8 @@ def emma(doc):
     # Eyes open and shut; the mouth smiling, talking and kissing.
     fig.part("eyes", eye(doc, -30, -466, 17, 20, side=-1) + eye(doc, 30, -466, 17, 20, side=1), (-60, -500, 60, -436))
     fig.part("eyes_shut", shut_eye(-30, -462, 16, 12) + shut_eye(30, -462, 16, 12), (-60, -500, 60, -436))
-    fig.part("mouth", f'<path d="M-13,-418 Q0,-406 13,-418 Q0,-410 -13,-418 Z" fill="#e56f7f" stroke="#b9505e" stroke-width="2.5" stroke-linejoin="round"/>',
+    fig.part("mouth", '<path d="M-15,-421 Q0,-403 15,-421 Q0,-413 -15,-421 Z" fill="#e56f7f" stroke="#b9505e" stroke-width="2.5" '
+                      'stroke-linejoin="round"/><path d="M-5,-409 Q0,-407 5,-409" fill="none" stroke="#ffb3c4" stroke-width="2" stroke-linecap="round"/>',
              (-24, -430, 24, -400))
     fig.part("mouth_open", '<path d="M-12,-420 Q0,-422 12,-420 Q10,-402 0,-401 Q-10,-402 -12,-420 Z" fill="#b9505e" stroke="#9c3f4c" '
                            'stroke-width="2.5" stroke-linejoin="round"/><path d="M-7,-407 Q0,-401 7,-407 Q0,-411 -7,-407 Z" fill="#ff8fa8"/>',
