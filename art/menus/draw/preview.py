@@ -1,6 +1,7 @@
 """Poses a baked rig at given times and draws it where a scene puts it, to judge animation by eye.
 
     python3 art/menus/draw/preview.py "View 2" Entry 0,0.5,1 --at 400,-5 --scale 1,0.8 --out build/view2.png
+(it needs Pillow, as the baker does)
 Positions are the scene's (y up); the picture is drawn at true proportion (y scaled by 1.25 about 512 when
 --tall is given, as the game's tall window shows an unsqueezed scene).
 """

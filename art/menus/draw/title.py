@@ -145,8 +145,8 @@ def backdrop(doc):
 def waters(doc):
     """The pond's foreground: lily pads, lotus flowers and reeds over the water's front edge."""
     out = []
-    spec = {1: (93, -50, 300, 150), 2: (375, -8, 380, 130), 3: (792, -123, 560, 170)}
-    for n, (x, y, w, h) in spec.items():
+    pieces = {1: (93, -50, 300, 150), 2: (375, -8, 380, 130), 3: (792, -123, 560, 170)}
+    for n, (x, y, w, h) in pieces.items():
         cx, cy = x, Y(y)
         g = [f'<g id="water{n}">']
         water = doc.lin(0, cy - h / 2, 0, cy + h / 2, [(0, "#8ccdf5", 0), (0.35, "#8ccdf5", 0.75), (1, "#54a3e6", 0.95)])
