@@ -17,8 +17,12 @@ namespace {
 constexpr int kFirstIndex = 1;
 constexpr int kFirstJournalEntry = 1000;
 
-std::string flagKey(std::string_view atlas) { return "SpineDataFlag_" + std::string(atlas); }
-std::string indexKey(std::string_view atlas) { return "SpineDataIndexNumber_" + std::string(atlas); }
+std::string flagKey(std::string_view atlas) {
+    return "SpineDataFlag_" + std::string(atlas);
+}
+std::string indexKey(std::string_view atlas) {
+    return "SpineDataIndexNumber_" + std::string(atlas);
+}
 
 // A flag is only as good as the slot it points at: a record left by an interrupted run, or naming a slot this
 // process never filled, is a miss.

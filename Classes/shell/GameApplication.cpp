@@ -4,8 +4,8 @@
 
 #include "Classes/engine_ext/BannerSqueeze.h"
 #include "Classes/engine_ext/SkeletonCache.h"
-#include "Classes/shell/GoogleAnalytics.h"
 #include "Classes/shell/Globals.h"
+#include "Classes/shell/GoogleAnalytics.h"
 #include "Classes/shell/Language.h"
 #include "Classes/shell/SplashScreen.h"
 #include "Classes/shell/demoClass.h"
@@ -27,8 +27,9 @@ constexpr float kFrameInterval = 1.0f / 60;
 
 // The two phone screens the spa lays out for on its own, in either orientation.
 bool isTallPhoneScreen(Size pixels) {
-    auto is = [&](float w, float h) { return (pixels.width == w && pixels.height == h) ||
-                                             (pixels.width == h && pixels.height == w); };
+    auto is = [&](float w, float h) {
+        return (pixels.width == w && pixels.height == h) || (pixels.width == h && pixels.height == w);
+    };
     return is(750, 1334) || is(1242, 2208);
 }
 
@@ -58,9 +59,13 @@ void storeRewardVideo(bool available) {
 
 }  // namespace
 
-GameApplication* GameApplication::get() { return dynamic_cast<GameApplication*>(Application::get()); }
+GameApplication* GameApplication::get() {
+    return dynamic_cast<GameApplication*>(Application::get());
+}
 
-GLContextAttrs GameApplication::glContextAttrs() { return {8, 8, 8, 8, 24, 8}; }
+GLContextAttrs GameApplication::glContextAttrs() {
+    return {8, 8, 8, 8, 24, 8};
+}
 
 bool GameApplication::didFinishLaunching() {
     Director* director = Director::get();
@@ -106,11 +111,17 @@ void GameApplication::willEnterForeground() {
     }
 }
 
-int GameApplication::getCurrentLanguageID() { return languageIdForCode(host().languageCode()); }
+int GameApplication::getCurrentLanguageID() {
+    return languageIdForCode(host().languageCode());
+}
 
-void GameApplication::ShowFullScreenAd() { host().showInterstitialAd(); }
+void GameApplication::ShowFullScreenAd() {
+    host().showInterstitialAd();
+}
 
-void GameApplication::bannerHeight(const std::string& text) { banner::onBannerHeight(text); }
+void GameApplication::bannerHeight(const std::string& text) {
+    banner::onBannerHeight(text);
+}
 
 void GameApplication::rewardVideoAvailable() {
     messageBox("AdColony ad Available", "AdColony ad Available");
@@ -122,7 +133,9 @@ void GameApplication::rewardVideoShown() {
     storeRewardVideo(false);
 }
 
-void GameApplication::shareDone() { logDebug("Sharing Done"); }
+void GameApplication::shareDone() {
+    logDebug("Sharing Done");
+}
 
 Game makeGame() {
     auto app = std::make_unique<GameApplication>();

@@ -5,8 +5,8 @@ namespace velmora {
 int WhichLevel = 0;
 int WhichEyeBallTouch = 0, WhichHairTouch = 0, WhichCrownTouch = 0, WhichEaringTouch = 0, WhichNecklaceTouch = 0;
 int WhichDressTouch = 0, WhichPentTouch = 0, WhichTopTouch = 0, WhichShoesTouch = 0;
-float top_hue_color = kResetHue, bottom_hue_color = kResetHue, dress_hue_color = kResetHue,
-      shoes_hue_color = kResetHue, bag_hue_color = kResetHue;
+float top_hue_color = kResetHue, bottom_hue_color = kResetHue, dress_hue_color = kResetHue, shoes_hue_color = kResetHue,
+      bag_hue_color = kResetHue;
 float hair_hue_color = kResetHue, Nack_hue_color = kResetHue, headwear_hue_color = kResetHue,
       earing_hue_color = kResetHue, Shrugs_hue_color = kResetHue;
 bool isMakeupMaintain = false;

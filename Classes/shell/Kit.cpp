@@ -28,13 +28,15 @@ Sprite* pictureOrStandIn(std::string_view file) {
 // printf's integer conversions: flags, width, precision, a length modifier, then the letter.
 bool isIntegerConversion(std::string_view conversionText) {
     size_t at = 1;
-    while (at < conversionText.size() && std::string_view("-+ #0").find(conversionText[at]) != std::string_view::npos) ++at;
+    while (at < conversionText.size() && std::string_view("-+ #0").find(conversionText[at]) != std::string_view::npos)
+        ++at;
     while (at < conversionText.size() && conversionText[at] >= '0' && conversionText[at] <= '9') ++at;
     if (at < conversionText.size() && conversionText[at] == '.') {
         ++at;
         while (at < conversionText.size() && conversionText[at] >= '0' && conversionText[at] <= '9') ++at;
     }
-    return at + 1 == conversionText.size() && std::string_view("diouxX").find(conversionText[at]) != std::string_view::npos;
+    return at + 1 == conversionText.size() &&
+           std::string_view("diouxX").find(conversionText[at]) != std::string_view::npos;
 }
 
 }  // namespace
@@ -72,8 +74,8 @@ Sprite* createSprite(Node* parent, std::string_view file, float x, float y, int 
 void ScaleInOutEffect(Node* node) {
     if (node == nullptr) return;
     float sx = node->scaleX(), sy = node->scaleY();
-    auto* pulse = sequence(scaleTo(kPulseStep, sx + kScaleEffectAmount, sy + kScaleEffectAmount),
-                           scaleTo(kPulseStep, sx, sy));
+    auto* pulse =
+        sequence(scaleTo(kPulseStep, sx + kScaleEffectAmount, sy + kScaleEffectAmount), scaleTo(kPulseStep, sx, sy));
     node->run(tagged(repeatForever(pulse), kScaleEffectTag));
 }
 
@@ -97,8 +99,10 @@ std::string getFormatedString(std::string_view format, int n) {
             ++at;
             continue;
         }
-        if (conversion != std::string_view::npos) conversion = format.size();  // a second one
-        else conversion = at;
+        if (conversion != std::string_view::npos)
+            conversion = format.size();  // a second one
+        else
+            conversion = at;
     }
     std::string text;
     // The literal text around the number keeps its "%%" as printf would give it: one '%'.

@@ -30,7 +30,9 @@ Scene* ParticleSetup::createScene() {
     return scene;
 }
 
-bool ParticleSetup::init() { return Layer::init(); }
+bool ParticleSetup::init() {
+    return Layer::init();
+}
 
 void ParticleSetup::ResetParticle(bool phaseComplete, Vec2 position, float delay, bool playSound) {
     phaseComplete_ = phaseComplete ? 1 : 0;

@@ -28,7 +28,8 @@ void SceneEntry::enter(Layer* layer, const std::string& screenName, SceneInput i
     keys_->setEnabled(false);
     dispatcher.add(keys_, layer);
     KeyListener* keys = keys_;
-    layer->scheduleOnce("EnableKeyBack", [keys](float) { keys->setEnabled(true); }, kBackKeyWakeSeconds);
+    layer->scheduleOnce(
+        "EnableKeyBack", [keys](float) { keys->setEnabled(true); }, kBackKeyWakeSeconds);
 }
 
 void SceneEntry::setTouchEnabled(bool on) {

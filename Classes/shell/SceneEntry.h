@@ -28,16 +28,16 @@ struct SceneInput {
     template <class L>
     static SceneInput of(L* layer) {
         SceneInput input;
-        if constexpr (requires(Touch* t, Event* e) { layer->onTouchesBegan(t, e); }) {
+        if constexpr (requires(Touch * t, Event * e) { layer->onTouchesBegan(t, e); }) {
             input.began = [layer](Touch* t, Event* e) { return layer->onTouchesBegan(t, e); };
         }
-        if constexpr (requires(Touch* t, Event* e) { layer->onTouchesMoved(t, e); }) {
+        if constexpr (requires(Touch * t, Event * e) { layer->onTouchesMoved(t, e); }) {
             input.moved = [layer](Touch* t, Event* e) { layer->onTouchesMoved(t, e); };
         }
-        if constexpr (requires(Touch* t, Event* e) { layer->onTouchesEnded(t, e); }) {
+        if constexpr (requires(Touch * t, Event * e) { layer->onTouchesEnded(t, e); }) {
             input.ended = [layer](Touch* t, Event* e) { layer->onTouchesEnded(t, e); };
         }
-        if constexpr (requires(KeyCode k, Event* e) { layer->onKeyReleased(k, e); }) {
+        if constexpr (requires(KeyCode k, Event * e) { layer->onKeyReleased(k, e); }) {
             input.keyReleased = [layer](KeyCode k, Event* e) { layer->onKeyReleased(k, e); };
         }
         return input;

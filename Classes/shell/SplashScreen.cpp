@@ -31,6 +31,8 @@ bool SplashScreen::init() {
     return true;
 }
 
-void SplashScreen::RunMyScene(float) { navigation::leaveTo(Destination::Title, Change::Direct); }
+void SplashScreen::RunMyScene(float) {
+    navigation::leaveTo(Destination::Title, Change::Direct);
+}
 
 }  // namespace velmora

@@ -53,7 +53,9 @@ ImageChange* ImageChange::create(const std::string& file, float seconds) {
     return made(new ImageChange(), file, seconds);
 }
 
-ImageChange* ImageChange::create(const std::string& file) { return create(file, 0); }
+ImageChange* ImageChange::create(const std::string& file) {
+    return create(file, 0);
+}
 
 bool ImageChange::initWithFile(const std::string& file, float seconds) {
     if (!initWithDuration(seconds)) return false;
@@ -61,7 +63,9 @@ bool ImageChange::initWithFile(const std::string& file, float seconds) {
     return true;
 }
 
-ImageChange* ImageChange::clone() const { return create(file_, duration()); }
+ImageChange* ImageChange::clone() const {
+    return create(file_, duration());
+}
 
 void ImageChange::start(Node* target) {
     IntervalAction::start(target);
@@ -84,9 +88,13 @@ bool SoundAction::initWithFile(const std::string& file, float seconds, int loop)
     return true;
 }
 
-SoundAction* SoundAction::clone() const { return create(file_, duration(), loop_); }
+SoundAction* SoundAction::clone() const {
+    return create(file_, duration(), loop_);
+}
 
-SoundAction* SoundAction::reverse() const { return clone(); }
+SoundAction* SoundAction::reverse() const {
+    return clone();
+}
 
 void SoundAction::start(Node* target) {
     IntervalAction::start(target);

@@ -62,9 +62,8 @@ void start(JNIEnv* env, jclass, jstring assets, jstring writable, jint width, ji
     }
     setFiles(std::make_unique<Files>(text(env, assets), text(env, writable)));
     Settings::resetShared();
-    setMessageBoxHandler([](const std::string& message, const std::string& title) {
-        process->host.showMessageBox(title, message);
-    });
+    setMessageBoxHandler(
+        [](const std::string& message, const std::string& title) { process->host.showMessageBox(title, message); });
     installHost(&process->host);
     std::unique_ptr<AudioDevice> device = withSound ? AudioDevice::openSpeakers() : nullptr;
     next->audio = std::make_unique<AudioEngine>(AudioSeams{}, std::move(device));
@@ -102,19 +101,27 @@ jint pixel(JNIEnv*, jclass, jint x, jint y) {
 }
 
 void touchBegan(JNIEnv*, jclass, jint finger, jfloat x, jfloat y) {
-    post([=] { if (surface) surface->director->touchBegan(finger, x, y); });
+    post([=] {
+        if (surface) surface->director->touchBegan(finger, x, y);
+    });
 }
 
 void touchMoved(JNIEnv*, jclass, jint finger, jfloat x, jfloat y) {
-    post([=] { if (surface) surface->director->touchMoved(finger, x, y); });
+    post([=] {
+        if (surface) surface->director->touchMoved(finger, x, y);
+    });
 }
 
 void touchEnded(JNIEnv*, jclass, jint finger, jfloat x, jfloat y) {
-    post([=] { if (surface) surface->director->touchEnded(finger, x, y); });
+    post([=] {
+        if (surface) surface->director->touchEnded(finger, x, y);
+    });
 }
 
 void touchCancelled(JNIEnv*, jclass) {
-    post([] { if (surface) surface->director->touchCancelled(); });
+    post([] {
+        if (surface) surface->director->touchCancelled();
+    });
 }
 
 void backKey(JNIEnv*, jclass) {

@@ -15,7 +15,9 @@ bool returnsObject(const char* signature) {
 
 }  // namespace
 
-void setVm(JavaVM* vm) { theVm = vm; }
+void setVm(JavaVM* vm) {
+    theVm = vm;
+}
 
 JNIEnv* env() {
     if (theVm == nullptr) return nullptr;

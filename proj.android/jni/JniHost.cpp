@@ -30,7 +30,9 @@ void JniHost::showHomeScreenPopup(bool shown) {
     callStatic(classes::kActivity, shown ? "mainScreenTrue" : "mainScreenFalse", kReturnsActivity);
 }
 
-void JniHost::raiseActivity() { callStatic(classes::kActivity, "getInstance", kReturnsActivity); }
+void JniHost::raiseActivity() {
+    callStatic(classes::kActivity, "getInstance", kReturnsActivity);
+}
 
 std::string JniHost::languageCode() {
     return callStaticString(classes::kHelper, "getCurrentLanguage").value_or(std::string());
@@ -44,15 +46,21 @@ void JniHost::saveToGallery(const std::string& file) {
     callStatic(classes::kBridge, "SaveImageToGallery", kTakesString, {file});
 }
 
-void JniHost::share(const std::string& file) { callStatic(classes::kBridge, "SaveImageAndroidJNI", kTakesString, {file}); }
+void JniHost::share(const std::string& file) {
+    callStatic(classes::kBridge, "SaveImageAndroidJNI", kTakesString, {file});
+}
 
-void JniHost::bannerNotApplied() { callStatic(classes::kBridge, "taskbarRemoveCallback", kTakesNothing); }
+void JniHost::bannerNotApplied() {
+    callStatic(classes::kBridge, "taskbarRemoveCallback", kTakesNothing);
+}
 
 void JniHost::setMultiTouch(bool on) {
     callStatic(classes::kSurfaceView, on ? "multitouchon" : "multitouchoff", kTakesNothing);
 }
 
-void JniHost::showInterstitialAd() { callStatic(classes::kBaseActivity, "showInterstitialAd", kTakesNothing); }
+void JniHost::showInterstitialAd() {
+    callStatic(classes::kBaseActivity, "showInterstitialAd", kTakesNothing);
+}
 
 void JniHost::setAnalyticsTracker(const std::string& trackingId) {
     analytics(&Java_org_trelvik_lib_TrelvikGoogleAnalytics_setTrackerWithTrackingIdJni, trackingId);

@@ -28,15 +28,35 @@ Outcome run(const std::string& command) {
     return result;
 }
 
-std::string quoted(const std::string& text) { return "'" + text + "'"; }
+std::string shellQuoted(const std::string& text) {
+    return "'" + text + "'";
+}
+
+// A library built with the sanitizers needs their runtimes loaded before the JVM, and must leave the JVM its own
+// use of SIGSEGV and its own memory.
+std::string sanitizerPreload() {
+    Outcome needed = run("ldd " + shellQuoted(VELMORA_JNI_LIBRARY));
+    std::istringstream lines(needed.output);
+    std::string line, preload;
+    while (std::getline(lines, line)) {
+        if (line.find("libasan") == std::string::npos && line.find("libubsan") == std::string::npos) continue;
+        size_t arrow = line.find("=> ");
+        if (arrow == std::string::npos) continue;
+        std::string path = line.substr(arrow + 3, line.find(' ', arrow + 3) - arrow - 3);
+        preload += (preload.empty() ? "" : ":") + path;
+    }
+    if (preload.empty()) return {};
+    return "LD_PRELOAD=" + shellQuoted(preload) +
+           " ASAN_OPTIONS=handle_segv=0:allow_user_segv_handler=1:detect_leaks=0 ";
+}
 
 Outcome playOnHost(const std::string& host, const std::string& extraOptions = {}) {
     std::filesystem::path library(VELMORA_JNI_LIBRARY);
-    std::string command = quoted(VELMORA_JAVA) + " -Xcheck:jni " + extraOptions +
-                          " -Dtracking.id=" + quoted(VELMORA_EXPECTED_TRACKING_ID) +
-                          " -Djava.library.path=" + quoted(library.parent_path().string()) +
-                          " -cp " + quoted(std::string(VELMORA_JAVA_HOSTS) + "/" + host) + " check.HostCheck " +
-                          quoted(VELMORA_SOURCE_DIR "/assets") + " " + (host == "full" ? "full" : "lacking");
+    std::string command = sanitizerPreload() + shellQuoted(VELMORA_JAVA) + " -Xcheck:jni " + extraOptions +
+                          " -Dtracking.id=" + shellQuoted(VELMORA_EXPECTED_TRACKING_ID) +
+                          " -Djava.library.path=" + shellQuoted(library.parent_path().string()) + " -cp " +
+                          shellQuoted(std::string(VELMORA_JAVA_HOSTS) + "/" + host) + " check.HostCheck " +
+                          shellQuoted(VELMORA_SOURCE_DIR "/assets") + " " + (host == "full" ? "full" : "lacking");
     return run(command);
 }
 
@@ -48,7 +68,9 @@ void expectCleanJni(const Outcome& r) {
     }
 }
 
-size_t at(const Outcome& r, const std::string& line) { return r.output.find(line); }
+size_t at(const Outcome& r, const std::string& line) {
+    return r.output.find(line);
+}
 
 TEST(JvmHost, FullHostGetsTheStartUpCallsAndTheSplashLeavesForTheTitle) {
     Outcome r = playOnHost("full");
@@ -90,7 +112,7 @@ TEST_P(LackingHost, SkipsWhatIsMissingAndGoesOn) {
 INSTANTIATE_TEST_SUITE_P(JvmHost, LackingHost, testing::Values("hollow", "bare"));
 
 TEST(JniLibrary, ExportsTheBridgeAndNothingElseAndNeedsNoWindowLibrary) {
-    Outcome symbols = run("nm -D --defined-only " + quoted(VELMORA_JNI_LIBRARY));
+    Outcome symbols = run("nm -D --defined-only " + shellQuoted(VELMORA_JNI_LIBRARY));
     ASSERT_EQ(symbols.status, 0) << symbols.output;
     std::set<std::string> exported;
     std::istringstream lines(symbols.output);
@@ -107,7 +129,7 @@ TEST(JniLibrary, ExportsTheBridgeAndNothingElseAndNeedsNoWindowLibrary) {
     };
     EXPECT_EQ(exported, expected);
 
-    Outcome needed = run("objdump -p " + quoted(VELMORA_JNI_LIBRARY));
+    Outcome needed = run("objdump -p " + shellQuoted(VELMORA_JNI_LIBRARY));
     EXPECT_NE(needed.output.find("NEEDED"), std::string::npos) << needed.output;
     EXPECT_EQ(needed.output.find("SDL"), std::string::npos) << needed.output;
 }

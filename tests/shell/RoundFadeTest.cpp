@@ -58,7 +58,7 @@ TEST_F(RoundFade, SwapsAtHalfTimeAndHandsOverAtTheEnd) {
     for (float seconds : {1.0f, 2.0f}) {
         SCOPED_TRACE(seconds);
         if (seconds == 2.0f) turnRound(kRed);
-        TransitionRoundFade* fade = start(seconds);
+        Ptr<TransitionRoundFade> fade = start(seconds);
         ASSERT_EQ(director().runningScene(), fade);
         Node* mask = fade->childByTag(TransitionRoundFade::kMaskTag);
         ASSERT_NE(mask, nullptr);

@@ -72,11 +72,16 @@ TEST_F(SceneChanges, TheSplashShowsItsPictureForASecondAndIgnoresTheFinger) {
     EXPECT_EQ(host.calls, std::vector<std::string>{"hideMore"}) << "the splash's only host call";
 }
 
-TEST_F(SceneChanges, WithoutATitleSceneTheSplashSaysSoAndStays) {
+Scene* noScene() {
+    return nullptr;
+}
+
+TEST_F(SceneChanges, WhenTheTitleCannotBeMadeTheSplashSaysSoAndStays) {
+    navigation::overrideScene(Destination::Title, &noScene);
     runSplash();
     wait(1.2f);
     EXPECT_TRUE(splashRuns());
-    EXPECT_EQ(countLogged("there is no title scene yet"), 1);
+    EXPECT_EQ(countLogged("the title scene could not be made"), 1);
 }
 
 TEST_F(SceneChanges, AScreenLeavesOnceWhateverAsksAgainWhileTheChangeIsUnderWay) {
@@ -84,19 +89,19 @@ TEST_F(SceneChanges, AScreenLeavesOnceWhateverAsksAgainWhileTheChangeIsUnderWay)
     navigation::overrideScene(Destination::Title, &coveredScene);
     runGameScene();
 
-    EXPECT_TRUE(navigation::leaveTo(Destination::Board));      // Menu
-    EXPECT_FALSE(navigation::leaveTo(Destination::Title));     // then the back key, in the same frame
+    EXPECT_TRUE(navigation::leaveTo(Destination::Board));   // Menu
+    EXPECT_FALSE(navigation::leaveTo(Destination::Title));  // then the back key, in the same frame
     frames(1);
     EXPECT_TRUE(director().runningScene()->isTransition());
     wait(0.4f);
-    EXPECT_FALSE(navigation::leaveForLevel(0));                // a timer of the old scene, mid-fade
+    EXPECT_FALSE(navigation::leaveForLevel(0));  // a timer of the old scene, mid-fade
     EXPECT_FALSE(navigation::leaveTo(Destination::Title, Change::Direct));
     EXPECT_EQ(scenesMade, 1) << "an ignored request makes no scene";
 
     wait(0.7f);
     ASSERT_FALSE(navigation::changeUnderWay());
     EXPECT_FALSE(director().runningScene()->isTransition());
-    EXPECT_TRUE(navigation::leaveTo(Destination::Title));      // the board, in its turn, may leave
+    EXPECT_TRUE(navigation::leaveTo(Destination::Title));  // the board, in its turn, may leave
     EXPECT_EQ(scenesMade, 2);
 }
 

@@ -23,7 +23,12 @@ public:
     }
 };
 
-Scene* plainScene() { return Scene::create(); }
+Scene* plainScene() {
+    return Scene::create();
+}
+Scene* noScene() {
+    return nullptr;
+}
 
 class SceneEntries : public test::ShellTest {
 protected:
@@ -76,7 +81,8 @@ TEST_F(SceneEntries, LeaveOnceAndGoDeafAsTheyGo) {
     EXPECT_FALSE(layer->entry.keyListener()->enabled());
 }
 
-TEST_F(SceneEntries, StayAwakeWhenTheirWayOutIsNotBuiltYet) {
+TEST_F(SceneEntries, StayAwakeWhenTheirWayOutCannotBeMade) {
+    navigation::overrideScene(Destination::Photo, &noScene);
     wait(1.0f);
     EXPECT_FALSE(layer->entry.leave(Destination::Photo));
     EXPECT_TRUE(layer->entry.touchListener()->enabled());

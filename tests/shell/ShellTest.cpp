@@ -39,11 +39,14 @@ Sprite* ShellTest::solidCover(Node* parent, Rgba colour) {
     return createSprite(parent, file, 384, 512);
 }
 
-bool ShellTest::logged(const std::string& text) const { return countLogged(text) > 0; }
+bool ShellTest::logged(const std::string& text) const {
+    return countLogged(text) > 0;
+}
 
 int ShellTest::countLogged(const std::string& text) const {
-    return static_cast<int>(std::count_if(logLines().begin(), logLines().end(),
-                                          [&](const std::string& line) { return line.find(text) != std::string::npos; }));
+    return static_cast<int>(std::count_if(logLines().begin(), logLines().end(), [&](const std::string& line) {
+        return line.find(text) != std::string::npos;
+    }));
 }
 
 }  // namespace velmora::test

@@ -16,7 +16,6 @@ namespace {
 
 class StartUp : public test::ShellTest {
 protected:
-    explicit StartUp(Size surface = {768, 1024}) : ShellTest(surface) {}
     bool called(const std::string& call) const {
         return std::find(host.calls.begin(), host.calls.end(), call) != host.calls.end();
     }
@@ -118,7 +117,8 @@ TEST_F(StartUp, BackgroundPausesTheGameAndForegroundResumesIt) {
 
 TEST_F(StartUp, RewardVideoCallBacksShowTheirBoxAndStoreTheLastWord) {
     std::vector<std::string> boxes;
-    setMessageBoxHandler([&](const std::string& text, const std::string& title) { boxes.push_back(title + "|" + text); });
+    setMessageBoxHandler(
+        [&](const std::string& text, const std::string& title) { boxes.push_back(title + "|" + text); });
     app.rewardVideoAvailable();
     EXPECT_TRUE(Settings::shared().getBool("isAdColonyAdAvailable", false));
     app.rewardVideoShown();
@@ -130,12 +130,10 @@ TEST_F(StartUp, RewardVideoCallBacksShowTheirBoxAndStoreTheLastWord) {
     EXPECT_TRUE(logged("Sharing Done"));
 }
 
-class ScreenTest : public StartUp, public testing::WithParamInterface<std::pair<Size, bool>> {
-protected:
-    ScreenTest() : StartUp(GetParam().first) {}
-};
+class ScreenTest : public StartUp, public testing::WithParamInterface<std::pair<Size, bool>> {};
 
 TEST_P(ScreenTest, OnlyTheTwoTallPhonesInEitherOrientationCountAsIphone6) {
+    director().resize(GetParam().first);
     ASSERT_TRUE(app.didFinishLaunching());
     EXPECT_EQ(isIphone6, GetParam().second);
     EXPECT_EQ(director().winSize(), Size(768, 1024)) << "the design space is the same on every screen";
@@ -143,7 +141,12 @@ TEST_P(ScreenTest, OnlyTheTwoTallPhonesInEitherOrientationCountAsIphone6) {
 
 INSTANTIATE_TEST_SUITE_P(StartUp, ScreenTest,
                          testing::Values(std::pair{Size(750, 1334), true}, std::pair{Size(1334, 750), true},
-                                         std::pair{Size(1242, 2208), true}, std::pair{Size(1080, 1920), false}));
+                                         std::pair{Size(1242, 2208), true}, std::pair{Size(1080, 1920), false}),
+                         [](const auto& info) {
+                             Size s = info.param.first;
+                             return std::to_string(static_cast<int>(s.width)) + "x" +
+                                    std::to_string(static_cast<int>(s.height));
+                         });
 
 }  // namespace
 }  // namespace velmora

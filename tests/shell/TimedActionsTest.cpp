@@ -109,8 +109,9 @@ TEST_F(HeardActions, StoppingTheSequenceThatHoldsASoundActionStopsItsSoundAtOnce
 }
 
 TEST_F(TimedActions, SetAnimationSetsTrackZeroOnceWithTheNameAsItIsWhenItFires) {
-    std::string atlas = writeScratch("Doll.atlas", "doll.png\nsize: 8,8\nformat: RGBA8888\nfilter: Linear,Linear\n"
-                                                   "repeat: none\ndot\n  rotate: false\n  xy: 0, 0\n  size: 8, 8\n");
+    std::string atlas = writeScratch("Doll.atlas",
+                                     "doll.png\nsize: 8,8\nformat: RGBA8888\nfilter: Linear,Linear\n"
+                                     "repeat: none\ndot\n  rotate: false\n  xy: 0, 0\n  size: 8, 8\n");
     std::string json = writeScratch("Doll.json", R"({"bones": [{"name": "root"}],
         "slots": [{"name": "dot", "bone": "root", "attachment": "dot"}],
         "skins": [{"name": "default", "attachments": {"dot": {"dot": {"width": 8, "height": 8}}}}],
