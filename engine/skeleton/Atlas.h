@@ -1,5 +1,5 @@
 #pragma once
-// A texture atlas in the classic text layout: pages (picture files) and the named regions packed into them.
+// A texture atlas as text: pages (picture files) and the named regions packed into them.
 // Parsing is pure text work; the pictures themselves are loaded by whoever draws (SkeletonNode).
 
 #include <memory>

@@ -40,7 +40,7 @@ hand-open
 
 // "Wave" comes before "Blink" in the file, so the file's order is not the alphabet's.
 inline const char* const kSkeleton = R"({
-  "skeleton": {"hash": "x", "spine": "3.8.99", "width": 60, "height": 60, "images": "./"},
+  "skeleton": {"hash": "x", "width": 60, "height": 60, "images": "./"},
   "bones": [
     {"name": "root"},
     {"name": "torso", "parent": "root", "x": 10, "y": 20, "rotation": 90},
