@@ -240,6 +240,13 @@ def night(doc):
     out.append(f'<circle cx="590" cy="120" r="190" fill="{glow}"/>')
     moon = "M640,60 A80,80 0 1,0 650,196 A64,64 0 1,1 640,60 Z"
     out.append(lit(doc, moon, ("#fffdf7", "#fff8d1", "#ffe58a", "#e8c34a", "#a5620f"), (530, 40, 660, 200), line_w=3))
+    # The moon is fast asleep.
+    out.append('<path d="M562,112 q10,8 20,0" fill="none" stroke="#a5620f" stroke-width="4" stroke-linecap="round"/>'
+               '<path d="M566,154 q6,6 14,2" fill="none" stroke="#a5620f" stroke-width="3" stroke-linecap="round"/>'
+               f'<ellipse cx="560" cy="130" rx="10" ry="6" fill="{doc.rad(560, 130, 10, [(0, "#ff8fa8", 0.6), (1, "#ff8fa8", 0)])}"/>')
+    for k, (x, y, sz) in enumerate([(676, 70, 26), (700, 36, 20), (718, 8, 15)]):
+        out.append(f'<text x="{x}" y="{y}" font-family="URW Gothic" font-weight="bold" font-size="{sz}" fill="#fff8d1" '
+                   f'opacity="{0.95 - k * 0.2:.2f}">z</text>')
     out.append(cloud(doc, 170, 250, 240, 70, seed=12, tint="#9668d8", opacity=0.35))
     far = smooth([(-20, 820), (160, 780), (380, 810), (560, 770), (790, 800)], closed=False)
     out.append(f'<path d="{far} L790,1170 L-20,1170 Z" fill="#2b1e4f"/>')
@@ -261,6 +268,11 @@ def morning(doc):
         out.append(f'<path d="M384,700 L{f(384 + 900 * math.cos(r - 0.035))},{f(700 + 900 * math.sin(r - 0.035))} '
                    f'L{f(384 + 900 * math.cos(r + 0.035))},{f(700 + 900 * math.sin(r + 0.035))} Z" fill="#fffdf7" opacity="0.25"/>')
     out.append(lit(doc, ellipse_d(384, 700, 110, 110), GOLD, (274, 590, 494, 810), line_w=3))
+    # The sun wakes up smiling.
+    out.append('<path d="M340,668 q12,-14 24,0 M404,668 q12,-14 24,0" fill="none" stroke="#a5620f" stroke-width="5" stroke-linecap="round"/>'
+               '<path d="M356,700 Q384,728 412,700" fill="none" stroke="#a5620f" stroke-width="5" stroke-linecap="round"/>'
+               f'<ellipse cx="330" cy="696" rx="16" ry="10" fill="{doc.rad(330, 696, 16, [(0, "#ff8fa8", 0.7), (1, "#ff8fa8", 0)])}"/>'
+               f'<ellipse cx="438" cy="696" rx="16" ry="10" fill="{doc.rad(438, 696, 16, [(0, "#ff8fa8", 0.7), (1, "#ff8fa8", 0)])}"/>')
     out.append(cloud(doc, 150, 300, 260, 80, seed=21, tint="#ffc9de", opacity=0.9))
     out.append(cloud(doc, 620, 220, 240, 80, seed=22, tint="#ffc9de", opacity=0.9))
     for x, y in [(200, 420), (240, 400), (560, 360)]:
@@ -271,6 +283,10 @@ def morning(doc):
     out.append(ground(doc, 990))
     for x in (90, 690):
         out.append(tree(doc, x, 1080, 1.2, 30 + x))
+    out.append(hedge(doc, 160, 620, 1060, 1170, 23))
+    rnd = random.Random(17)
+    for _ in range(24):
+        out.append(flower5(rnd.uniform(0, 768), rnd.uniform(1010, 1150), rnd.uniform(5, 8), rnd.choice(["#ffffff", "#ff8fbb", "#ffe58a"])))
     out.append("</g>")
     return "\n".join(out)
 
