@@ -272,14 +272,14 @@ def john(doc):
     return fig
 
 
-def phone_small(doc, cx, cy, w, screen_on=True):
-    """The handheld phone, rose with a glowing screen."""
+def phone_small(doc, cx, cy, w, screen_on=True, case=ROSE):
+    """A handheld phone with a glowing screen: hers is rose, his is sky blue."""
     h = w * 1.8
     body = rect_d(cx - w / 2, cy - h / 2, w, h, w * 0.18)
     scr = doc.lin(0, cy - h / 2, 0, cy + h / 2, [(0, "#c4e8fc"), (1, "#eef9ff")]) if screen_on else "#381440"
-    return (lit(doc, body, ROSE, (cx - w / 2, cy - h / 2, cx + w / 2, cy + h / 2), line_w=max(1.5, w * 0.06)) +
-            f'<path d="{rect_d(cx - w * 0.38, cy - h * 0.4, w * 0.76, h * 0.72, w * 0.08)}" fill="{scr}" stroke="#b82d6f" stroke-width="{f(max(1, w * 0.03))}"/>'
-            f'<path d="{heart_d(cx, cy - h * 0.06, w * 0.34)}" fill="#ff8fbb"/>'
+    return (lit(doc, body, case, (cx - w / 2, cy - h / 2, cx + w / 2, cy + h / 2), line_w=max(1.5, w * 0.06)) +
+            f'<path d="{rect_d(cx - w * 0.38, cy - h * 0.4, w * 0.76, h * 0.72, w * 0.08)}" fill="{scr}" stroke="{case[4]}" stroke-width="{f(max(1, w * 0.03))}"/>'
+            f'<path d="{heart_d(cx, cy - h * 0.06, w * 0.34)}" fill="{case[2] if case is not ROSE else "#ff8fbb"}"/>'
             f'<circle cx="{f(cx)}" cy="{f(cy + h * 0.42)}" r="{f(w * 0.06)}" fill="#fff0f5"/>')
 
 

@@ -175,7 +175,7 @@ def title_couple():
     return rig
 
 
-def hand_phone(rig, key, side, w):
+def hand_phone(rig, key, side, w, case=figures.ROSE):
     """A phone in a figure's hand, on its own bone under the forearm so it can stay upright as the arm turns."""
     fig, tx, ty, s = rig.figs[key]
     wrist = {"emma": (66, -194), "john": (76, -208)}[fig.name]
@@ -183,7 +183,7 @@ def hand_phone(rig, key, side, w):
     bone = f"{key}_phone"
     rig.bones.append((bone, f"{key}_fore{side}", c))
     sx, sy = c[0], 1024 - c[1]
-    rig.prop(bone, bone, figures.phone_small(rig.doc, sx, sy, w), c, (int(w * 1.3) // 2 * 2 + 8, int(w * 2.2) // 2 * 2 + 8))
+    rig.prop(bone, bone, figures.phone_small(rig.doc, sx, sy, w, case=case), c, (int(w * 1.3) // 2 * 2 + 8, int(w * 2.2) // 2 * 2 + 8))
     return bone
 
 
@@ -217,8 +217,9 @@ def view2():
     S = 1.3
     rig.add_figure("j", john, JOHN_ORDER, (562, -112), S)
     rig.add_figure("e", emma, EMMA_ORDER, (226, -112), S)
-    jp = hand_phone(rig, "j", "L", 44)
-    ep = hand_phone(rig, "e", "R", 44)
+    # It is his phone she types her number into: sky blue, not her rose one.
+    jp = hand_phone(rig, "j", "L", 44, SKY)
+    ep = hand_phone(rig, "e", "R", 44, SKY)
     meet = rig.scene((400, 250))
     # Entry, 2.4 s: he walks in from the right, both wave, and both are back at rest for Idle.
     A = "Entry"
@@ -297,22 +298,22 @@ NUMBER = "480708"
 
 
 def big_phone(doc, cx, cy, w, h, gid):
-    """The close-up phone: a rose case, a screen with the number line and a keypad."""
+    """The close-up of his phone: a sky-blue case, a screen with the number line and a keypad."""
     out = [f'<g id="{gid}">']
     body = rect_d(cx - w / 2, cy - h / 2, w, h, 38)
-    out.append(lit(doc, body, ROSE, (cx - w / 2, cy - h / 2, cx + w / 2, cy + h / 2), line_w=5))
+    out.append(lit(doc, body, SKY, (cx - w / 2, cy - h / 2, cx + w / 2, cy + h / 2), line_w=5))
     sx0, sy0, sw, sh = cx - w / 2 + 18, cy - h / 2 + 40, w - 36, h - 80
-    scr = doc.lin(0, sy0, 0, sy0 + sh, [(0, "#fff5fa"), (1, "#f6efff")])
-    out.append(f'<path d="{rect_d(sx0, sy0, sw, sh, 20)}" fill="{scr}" stroke="#b82d6f" stroke-width="3"/>')
+    scr = doc.lin(0, sy0, 0, sy0 + sh, [(0, "#fdfeff"), (1, "#eef9ff")])
+    out.append(f'<path d="{rect_d(sx0, sy0, sw, sh, 20)}" fill="{scr}" stroke="#2f69ad" stroke-width="3"/>')
     out.append(f'<path d="{rect_d(sx0 + 14, sy0 + 14, sw - 28, 66, 14)}" fill="#ffffff" stroke="#dfcafa" stroke-width="2.5"/>')
-    out.append(f'<path d="{rect_d(cx - 30, cy - h / 2 + 16, 60, 10, 5)}" fill="#b82d6f" opacity="0.6"/>')
+    out.append(f'<path d="{rect_d(cx - 30, cy - h / 2 + 16, 60, 10, 5)}" fill="#2f69ad" opacity="0.6"/>')
     keys = {}
     kw, kh = (sw - 40) / 3, 64
     for label, (col, row) in KEYPAD.items():
         kx = sx0 + 20 + kw * (col + 0.5)
         ky = sy0 + 112 + kh * (row + 0.5)
         keys[label] = (kx, ky)
-        out.append(f'<circle cx="{f(kx)}" cy="{f(ky)}" r="26" fill="#fff0f5" stroke="#ffc9de" stroke-width="2.5"/>'
+        out.append(f'<circle cx="{f(kx)}" cy="{f(ky)}" r="26" fill="#eef9ff" stroke="#c4e8fc" stroke-width="2.5"/>'
                    f'<text x="{f(kx)}" y="{f(ky + 11)}" text-anchor="middle" font-family="URW Gothic" font-weight="bold" '
                    f'font-size="30" fill="#733d72">{label}</text>')
     callx, cally = cx, sy0 + 112 + kh * 4 + 40
