@@ -83,10 +83,8 @@ TEST(JvmHost, FullHostGetsTheStartUpCallsAndTheSplashLeavesForTheTitle) {
     EXPECT_LT(at(r, "Scale : 0.900000"), at(r, "89 View Scale"));
     EXPECT_EQ(r.output.find("Scale : 0.510000"), std::string::npos) << r.output;
     EXPECT_NE(at(r, "Sharing Done"), std::string::npos);
-    // After its second the splash asks for the title, which shows once its scene is in the game.
-    bool titleShown = at(r, "host call: sendScreen Velmora : MainScreen") != std::string::npos;
-    bool titleMissing = at(r, "there is no title scene yet") != std::string::npos;
-    EXPECT_TRUE(titleShown || titleMissing) << r.output;
+    // After its second the splash leaves for the title, which sends its screen name.
+    EXPECT_NE(at(r, "host call: sendScreen Velmora : MainScreen"), std::string::npos) << r.output;
 }
 
 TEST(JvmHost, HostMethodsThatThrowLeaveTheGameGoing) {
