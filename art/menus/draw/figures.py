@@ -223,7 +223,7 @@ def john(doc):
              "C74,-376 68,-390 50,-394 Q0,-372 -50,-394 Z")
     t = (lit(doc, neck, SKIN, (-20, -432, 20, -388), line_w=2.5, gloss=False) +
          lit(doc, shirt, SKY, (-74, -396, 74, -254), line_w=3) +
-         f'<path d="M-26,-386 L0,-350 L26,-386" fill="#ffffff" stroke="#2f69ad" stroke-width="2.5" stroke-linejoin="round"/>'
+         f'<path d="M-4,-388 L-30,-392 L-20,-366 Z M4,-388 L30,-392 L20,-366 Z" fill="#ffffff" stroke="#2f69ad" stroke-width="2.5" stroke-linejoin="round"/>'
          f'<path d="M0,-350 V-262" stroke="#2f69ad" stroke-width="2.5"/>'
          + "".join(f'<circle cx="5" cy="{y}" r="3" fill="#eef9ff" stroke="#2f69ad" stroke-width="1.5"/>' for y in (-330, -300, -272))
          + f'<path d="M-44,-330 h22 v18 h-22 Z" fill="none" stroke="#2f69ad" stroke-width="2" opacity="0.7"/>'
@@ -232,15 +232,17 @@ def john(doc):
     fig.part("torso", t, (-80, -440, 80, -240))
     for side, up, lo in ((-1, "armL", "foreL"), (1, "armR", "foreR")):
         sx, ex = 60 * side, 72 * side
-        upper = capsule(sx, -384, ex, -300, 18, 15)
-        u = lit(doc, upper, SKY, (min(sx, ex) - 18, -402, max(sx, ex) + 18, -285), line_w=2.5)
-        u += f'<path d="M{f(sx + 4 * side)},{f(-370)} q{f(6 * side)},30 {f(4 * side)},60" fill="none" stroke="{SKY[3]}" stroke-width="2"/>'
+        # Short sleeves as in his own drawing: the sleeve stops above the elbow, the arm below is bare.
+        bare = capsule(sx + (ex - sx) * 0.5, -342, ex, -300, 13, 13)
+        sleeve = capsule(sx, -384, sx + (ex - sx) * 0.62, -332, 19, 17)
+        u = lit(doc, bare, SKIN, (min(sx, ex) - 14, -350, max(sx, ex) + 14, -288), line_w=2.5, gloss=False)
+        u += lit(doc, sleeve, SKY, (min(sx, ex) - 19, -402, max(sx, ex) + 19, -316), line_w=2.5)
+        u += (f'<path d="M{f(sx + (ex - sx) * 0.62 - 16)},{f(-326)} L{f(sx + (ex - sx) * 0.62 + 16)},{f(-330)}" '
+              f'stroke="#eef9ff" stroke-width="3" stroke-linecap="round"/>')
         fig.part(up, u, (sx - 45, -410, sx + 45, -280))
         wx = 76 * side
-        fore = capsule(ex, -300, wx, -224, 14, 11)
-        cuff = capsule(ex, -300, ex + (wx - ex) * 0.35, -300 + 76 * 0.35, 15, 14)
-        lo_svg = (lit(doc, fore, SKIN, (ex - 14, -300, wx + 14, -224), line_w=2.5, gloss=False) +
-                  lit(doc, cuff, SKY, (ex - 15, -300, ex + 15, -270), line_w=2.5, gloss=False) + hand(doc, wx, -216, 15, 0, side))
+        fore = capsule(ex, -300, wx, -224, 13, 11)
+        lo_svg = lit(doc, fore, SKIN, (ex - 14, -300, wx + 14, -224), line_w=2.5, gloss=False) + hand(doc, wx, -216, 15, 0, side)
         fig.part(lo, lo_svg, (ex - 45, -315, ex + 45, -180))
     face = ("M-72,-520 C-74,-470 -66,-446 -46,-430 C-30,-418 -14,-414 0,-414 C14,-414 30,-418 46,-430 "
             "C66,-446 74,-470 72,-520 C66,-580 34,-594 0,-594 C-34,-594 -66,-580 -72,-520 Z")
