@@ -84,3 +84,13 @@ TEST(Atlas, RefusesDamagedOrUnsupportedFilesNamingThemAndTheFault) {
         EXPECT_NE(error.find(c.fault), std::string::npos) << error;
     }
 }
+
+TEST(Atlas, EveryCutOfAFileIsReadOrRefusedByName) {
+    const std::string whole = doll::kAtlas;
+    for (size_t length = 0; length < whole.size(); ++length) {
+        Atlas atlas;
+        std::string error;
+        if (parseAtlas(whole.substr(0, length), "girl.atlas", atlas, error)) continue;  // cut between regions
+        EXPECT_EQ(error.rfind("girl.atlas: ", 0), 0u) << length << ": " << error;
+    }
+}

@@ -122,3 +122,13 @@ TEST(SkeletonData, RefusesCutOrDamagedJsonNamingTheFile) {
         EXPECT_EQ(error.rfind("girl.json", 0), 0u) << error;
     }
 }
+
+TEST(SkeletonData, EveryCutOfAFileIsRefusedByName) {
+    const std::string whole = doll::kSkeleton;
+    auto atlas = doll::atlas();
+    for (size_t length = 0; length < whole.size(); ++length) {
+        std::string error;
+        EXPECT_EQ(parseSkeletonData(whole.substr(0, length), "girl.json", atlas, 1, error), nullptr) << length;
+        EXPECT_EQ(error.rfind("girl.json: ", 0), 0u) << length << ": " << error;
+    }
+}
