@@ -40,8 +40,10 @@ void say(const std::string& why) {
 std::optional<CommandLine> readCommandLine(int argc, char** argv, int& status) {
     CommandLine line;
     CLI::App app{"Velmora: a makeover in five rooms, in a window.", "velmora"};
-    app.add_option("--data", line.data, "Folder for the game's saved files (default: the XDG data folder)");
-    app.add_option("--assets", line.assets, "Folder of the game's pictures and sounds (default: found by itself)");
+    app.add_option("--data", line.data, "Folder for the game's saved files (default: the XDG data folder)")
+        ->type_name("DIR");
+    app.add_option("--assets", line.assets, "Folder of the game's pictures and sounds (default: found by itself)")
+        ->type_name("DIR");
     app.add_flag("--verbose", line.verbose, "Print the game's log, not only its errors");
     app.footer("Mouse: drag is a finger, Ctrl+drag a second one around the first. Esc is the back key.");
     try {

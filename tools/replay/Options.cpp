@@ -26,12 +26,13 @@ ParsedOptions parseOptions(int argc, const char* const* argv) {
     Options options;
     std::string window = "600x1000";
     CLI::App app{"Plays Velmora without a window, driven by a script, on simulated time.", "velmora-replay"};
-    app.add_option("--data", options.data, "Writable directory (default: a fresh temporary one)");
-    app.add_option("--assets", options.assets, "Asset directory (default: found next to the program or above it)");
-    app.add_option("--seed", options.seed, "Seed of the game's random numbers");
-    app.add_option("--window", window, "Surface size, WxH")->default_val("600x1000");
+    app.add_option("--data", options.data, "Writable directory (default: a fresh temporary one)")->type_name("DIR");
+    app.add_option("--assets", options.assets, "Asset directory (default: found next to the program or above it)")
+        ->type_name("DIR");
+    app.add_option("--seed", options.seed, "Seed of the game's random numbers")->type_name("N");
+    app.add_option("--window", window, "Surface size in pixels")->type_name("WxH")->default_val("600x1000");
     app.add_flag("--draw", options.drawEveryFrame, "Draw every frame, not only those of a shot");
-    app.add_option("SCRIPT", options.script, "Script file, or - for standard input")->required();
+    app.add_option("SCRIPT", options.script, "Script file, or - for standard input")->type_name("FILE")->required();
     app.footer(
         "Commands, one a line (# starts a comment; X Y in the 768 x 1024 design space, origin bottom left):\n"
         "  wait S | down X Y [F] | move X Y [F] | up [F] | cancel | tap X Y | glide X Y N\n"
