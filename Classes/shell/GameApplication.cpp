@@ -52,7 +52,9 @@ void setLayoutGlobals() {
     DrawIphone = 50.0f;
 }
 
-void storeRewardVideo(bool available) {
+// The reward video's news: the host's dialog first, then the stored word.
+void rewardVideo(const char* news, bool available) {
+    messageBox(news, news);
     Settings::shared().setBool("isAdColonyAdAvailable", available);
     Settings::shared().flush();
 }
@@ -124,13 +126,11 @@ void GameApplication::bannerHeight(const std::string& text) {
 }
 
 void GameApplication::rewardVideoAvailable() {
-    messageBox("AdColony ad Available", "AdColony ad Available");
-    storeRewardVideo(true);
+    rewardVideo("AdColony ad Available", true);
 }
 
 void GameApplication::rewardVideoShown() {
-    messageBox("AdColony Video Compelte", "AdColony Video Compelte");
-    storeRewardVideo(false);
+    rewardVideo("AdColony Video Compelte", false);
 }
 
 void GameApplication::shareDone() {

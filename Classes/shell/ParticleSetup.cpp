@@ -1,5 +1,6 @@
 #include "Classes/shell/ParticleSetup.h"
 
+#include "Classes/shell/Create.h"
 #include "Classes/shell/Kit.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/scene/Director.h"
@@ -16,18 +17,11 @@ void playEffect(const char* file) {
 }  // namespace
 
 ParticleSetup* ParticleSetup::create() {
-    auto* layer = new ParticleSetup();
-    if (!layer->init()) {
-        layer->release();
-        return nullptr;
-    }
-    return autoreleased(layer);
+    return createInitialised<ParticleSetup>();
 }
 
 Scene* ParticleSetup::createScene() {
-    Scene* scene = Scene::create();
-    if (ParticleSetup* layer = create()) scene->addChild(layer);
-    return scene;
+    return sceneHolding<ParticleSetup>();
 }
 
 bool ParticleSetup::init() {

@@ -1,5 +1,6 @@
 #include "Classes/shell/SplashScreen.h"
 
+#include "Classes/shell/Create.h"
 #include "Classes/shell/Kit.h"
 #include "Classes/shell/Navigation.h"
 #include "Classes/shell/demoClass.h"
@@ -8,18 +9,11 @@
 namespace velmora {
 
 Scene* SplashScreen::createScene() {
-    Scene* scene = Scene::create();
-    if (SplashScreen* layer = create()) scene->addChild(layer);
-    return scene;
+    return sceneHolding<SplashScreen>();
 }
 
 SplashScreen* SplashScreen::create() {
-    auto* layer = new SplashScreen();
-    if (!layer->init()) {
-        layer->release();
-        return nullptr;
-    }
-    return autoreleased(layer);
+    return createInitialised<SplashScreen>();
 }
 
 bool SplashScreen::init() {

@@ -15,21 +15,9 @@ constexpr test::Rgba kWhite{255, 255, 255, 255};
 constexpr test::Rgba kRed{220, 0, 0, 255};
 constexpr test::Rgba kBlack{0, 0, 0, 255};  // the screen where no scene draws
 
-std::string redFile;
-Scene* redScene() {
-    Scene* scene = Scene::create();
-    Layer* layer = Layer::create();
-    scene->addChild(layer);
-    if (Sprite* cover = Sprite::create(redFile)) {
-        cover->setPosition(384, 512);
-        layer->addChild(cover);
-    }
-    return scene;
-}
-
 class BannerSqueeze : public test::ShellTest {
 protected:
-    BannerSqueeze() { redFile = solidPng("red.png", 768, 1024, kRed); }
+    BannerSqueeze() { test::coverPicture = solidPng("red.png", 768, 1024, kRed); }
     Scene* runWhiteScene() {
         Scene* scene = runGameScene();
         solidCover(scene->children()[0], kWhite);
@@ -104,7 +92,7 @@ TEST_F(BannerSqueeze, TheRatioCarriesAcrossARoundFade) {
     Scene* old = runWhiteScene();
     banner::onBannerHeight("89");
     wait(0.3f);  // the squeeze is still animating when the player leaves
-    navigation::overrideScene(Destination::Board, &redScene);
+    navigation::overrideScene(Destination::Board, &test::coveredScene);
     ASSERT_TRUE(navigation::leaveTo(Destination::Board));
     EXPECT_EQ(old->scaleY(), 1.0f);
     EXPECT_EQ(old->runningActionCount(), 0u) << "the squeeze animation ended with the change";
@@ -121,7 +109,7 @@ TEST_F(BannerSqueeze, TheRatioCarriesAcrossARoundFade) {
 }
 
 TEST_F(BannerSqueeze, TheSplashHandsTheTitleTheRatioItWasSqueezedTo) {
-    navigation::overrideScene(Destination::Title, &redScene);
+    navigation::overrideScene(Destination::Title, &test::coveredScene);
     banner::installSceneChangeSteps(director());
     director().runWithScene(SplashScreen::createScene());
     frames(12);

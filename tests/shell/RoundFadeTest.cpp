@@ -27,9 +27,9 @@ protected:
     RoundFade() {
         outgoing = runGameScene();
         solidCover(outgoing->children()[0], kWhite);
-        incoming = coveredScene(kRed);
+        incoming = sceneCoveredIn(kRed);
     }
-    Ptr<Scene> coveredScene(test::Rgba colour) {
+    Ptr<Scene> sceneCoveredIn(test::Rgba colour) {
         Ptr<Scene> scene = Scene::create();
         scene->addChild(Layer::create());
         solidCover(scene->children()[0], colour);
@@ -38,7 +38,7 @@ protected:
     // The scene that has just come in leaves in its turn, for a scene of the other colour.
     void turnRound(test::Rgba colour) {
         outgoing = incoming;
-        incoming = coveredScene(colour);
+        incoming = sceneCoveredIn(colour);
     }
     TransitionRoundFade* start(float seconds, Color3B colour = colors::kBlack) {
         TransitionRoundFade* fade = TransitionRoundFade::create(seconds, incoming, colour);

@@ -9,28 +9,12 @@
 namespace velmora {
 namespace {
 
-// The scenes the navigation makes here: a layer covered in one colour, counted.
-int scenesMade = 0;
-std::string coverFile;
-
-Scene* coveredScene() {
-    ++scenesMade;
-    Scene* scene = Scene::create();
-    Layer* layer = Layer::create();
-    scene->addChild(layer);
-    if (Sprite* cover = Sprite::create(coverFile)) {
-        cover->setPosition(384, 512);
-        layer->addChild(cover);
-    }
-    return scene;
-}
+using test::coveredScene;
+using test::scenesMade;
 
 class SceneChanges : public test::ShellTest {
 protected:
-    SceneChanges() {
-        scenesMade = 0;
-        coverFile = solidPng("green.png", 768, 1024, {0, 200, 0, 255});
-    }
+    SceneChanges() { test::coverPicture = solidPng("green.png", 768, 1024, {0, 200, 0, 255}); }
     bool splashRuns() {
         Scene* running = director().runningScene();
         return running != nullptr && running->childCount() == 1 &&

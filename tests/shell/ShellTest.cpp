@@ -6,6 +6,21 @@
 
 namespace velmora::test {
 
+std::string coverPicture;
+int scenesMade = 0;
+
+Scene* coveredScene() {
+    ++scenesMade;
+    Scene* scene = Scene::create();
+    Layer* layer = Layer::create();
+    scene->addChild(layer);
+    if (Sprite* cover = Sprite::create(coverPicture)) {
+        cover->setPosition(384, 512);
+        layer->addChild(cover);
+    }
+    return scene;
+}
+
 ShellTest::ShellTest(Size surface) : EngineTest(surface) {
     installHost(&host);
     audio.setObserver([this](SoundStart, const std::string& name) { sounds.push_back(name); });
@@ -16,6 +31,8 @@ ShellTest::ShellTest(Size surface) : EngineTest(surface) {
         navigation::overrideScene(static_cast<Destination>(to), nullptr);
     }
     banner::resetStoredKeys();
+    scenesMade = 0;
+    coverPicture.clear();
 }
 
 ShellTest::~ShellTest() {

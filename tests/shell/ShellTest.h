@@ -45,6 +45,12 @@ private:
     void note(std::string call) { calls.push_back(std::move(call)); }
 };
 
+// A scene for the navigation to make in a test: one layer covered by `coverPicture` (a full-window picture), counted
+// in `scenesMade`.
+extern std::string coverPicture;
+extern int scenesMade;
+Scene* coveredScene();
+
 class ShellTest : public EngineTest {
 protected:
     explicit ShellTest(Size surface = {768, 1024});
