@@ -252,6 +252,29 @@ def details(doc):
     out.append(f'<path d="M416,1632 L550,1602 M416,1644 L550,1614" stroke="#9c6040" stroke-width="4" stroke-linecap="round"/>')
     for x, y in [(372, 690), (512, 600)]:
         out.append(lamp(doc, x, y))
+    out.append(duck_pond(doc, 215, 170))
+    return "\n".join(out)
+
+
+def duck_pond(doc, cx, cy):
+    """A little pond up on the hill, with lily pads and a duck."""
+    out = [f'<path d="{blob(cx, cy, 112, 50, 10, 0.06, 77)}" fill="#7fb86a" stroke="#55a14f" stroke-width="3"/>']
+    water = doc.rad(cx - 30, cy - 12, 100, [(0, "#eef9ff"), (0.5, "#8ccdf5"), (1, "#54a3e6")], ry=44)
+    out.append(f'<path d="{blob(cx, cy, 98, 40, 10, 0.05, 78)}" fill="{water}" stroke="#2f69ad" stroke-width="2" stroke-opacity="0.6"/>')
+    for k in range(2):
+        out.append(f'<ellipse cx="{f(cx + 30)}" cy="{f(cy + 6)}" rx="{f(22 + 14 * k)}" ry="{f(5 + 3 * k)}" fill="none" stroke="#ffffff" '
+                   f'stroke-width="2" opacity="{f(0.8 - 0.3 * k)}"/>')
+    for x, y, r in [(cx - 60, cy + 4, 14), (cx - 36, cy + 18, 11), (cx + 62, cy - 10, 12)]:
+        out.append(f'<path d="M{f(x)},{f(y)} L{f(x + r)},{f(y - 2)} A{f(r)},{f(r * 0.5)} 0 1,1 {f(x + r)},{f(y + 2)} Z" '
+                   f'fill="#8ccb65" stroke="#2f6b40" stroke-width="1.5"/>')
+    out.append(f'<circle cx="{f(cx - 60)}" cy="{f(cy)}" r="4" fill="#ff8fbb" stroke="#b82d6f" stroke-width="1"/>')
+    # the duck
+    dx, dy = cx + 26, cy - 2
+    body = f"M{f(dx - 22)},{f(dy)} Q{f(dx - 24)},{f(dy + 14)} {f(dx)},{f(dy + 14)} Q{f(dx + 24)},{f(dy + 14)} {f(dx + 20)},{f(dy - 2)} Q{f(dx + 6)},{f(dy + 2)} {f(dx - 22)},{f(dy)} Z"
+    out.append(lit(doc, body, GOLD, (dx - 24, dy - 4, dx + 24, dy + 14), line_w=2))
+    out.append(lit(doc, ellipse_d(dx + 14, dy - 12, 10, 10), GOLD, (dx + 4, dy - 22, dx + 24, dy - 2), line_w=2))
+    out.append(f'<path d="M{f(dx + 22)},{f(dy - 13)} l9,2 -9,4 Z" fill="#e89a1f" stroke="#a5620f" stroke-width="1"/>'
+               f'<circle cx="{f(dx + 16)}" cy="{f(dy - 14)}" r="2" fill="#381440"/>')
     return "\n".join(out)
 
 
