@@ -141,6 +141,25 @@ class SeriesShapes(unittest.TestCase):
                 self.assertEqual(len(set(images)), len(images))
 
 
+class SidePanelBoxes(unittest.TestCase):
+    # Thumbnail set, its slots in the makeup side panel (x and the y of each slot), shown at scale (1, 0.8).
+    ROWS = [("M_EyeLanceThumb{}.png", range(1, 11), 711, (888, 764, 641, 527)),
+            ("M_HairThumb{}.png", range(1, 11), 720, (815, 617)),
+            ("M_EaringThumb{}.png", range(1, 13), 720, (815, 617)),
+            ("M_BowThumb{}.png", range(1, 11), 715, (890, 782, 670, 548)),
+            ("M_NeckThumb{}.png", range(1, 13), 707, (837, 703, 557)),
+            ("M_sidenone.png", [None], 720, (815, 617))]
+
+    def test_thumbnails_stay_on_screen_and_clear_of_their_neighbours(self):
+        for pattern, numbers, x, slots in self.ROWS:
+            gap = min(a - b for a, b in zip(slots, slots[1:]))
+            for n in numbers:
+                with self.subTest(picture=pattern.format(n)):
+                    w, h = picture(pattern.format(n)).size
+                    self.assertLessEqual(x + w / 2, 768)
+                    self.assertLess(h * 0.8, gap)
+
+
 class Mechanisms(unittest.TestCase):
     def test_the_page_arrow_is_a_round_opaque_button(self):
         image = picture("common_next.png")
