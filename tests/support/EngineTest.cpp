@@ -3,6 +3,7 @@
 #include <GLES2/gl2.h>
 #include <stdlib.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -92,7 +93,7 @@ void EngineTest::frames(int n) {
 }
 
 void EngineTest::wait(float seconds) {
-    frames(static_cast<int>(seconds * 60 + 0.5f));
+    frames(static_cast<int>(std::lround(seconds * 60)));
 }
 
 Image EngineTest::drawScreen() {

@@ -228,12 +228,12 @@ public:
     explicit Probe(float d, std::vector<std::string>& log) : log_(log) { initWithDuration(d); }
     void start(Node* t) override {
         IntervalAction::start(t);
-        log_.push_back("start");
+        log_.emplace_back("start");
     }
-    void update(float p) override { log_.push_back(p == 1.0f ? "update 1" : "update"); }
+    void update(float p) override { log_.emplace_back(p == 1.0f ? "update 1" : "update"); }
     void stop() override {
         IntervalAction::stop();
-        log_.push_back("stop");
+        log_.emplace_back("stop");
     }
 
 private:
