@@ -153,14 +153,14 @@ def emma(doc):
     # Arms: a puff sleeve on the upper arm, the forearm with its hand.
     for side, up, lo in ((-1, "armL", "foreL"), (1, "armR", "foreR")):
         sx, ex = 52 * side, 62 * side
-        upper = capsule(sx, -346, ex, -272, 12, 10)
+        upper = capsule(sx, -346, ex, -272, 13, 11)
         sleeve = f"M{f(sx - 20 * side)},{f(-356)} C{f(sx + 6 * side)},{f(-372)} {f(sx + 30 * side)},{f(-350)} {f(sx + 22 * side)},{f(-318)} " \
                  f"C{f(sx + 10 * side)},{f(-310)} {f(sx - 8 * side)},{f(-314)} {f(sx - 20 * side)},{f(-356)} Z"
         u = (lit(doc, upper, SKIN, (sx - 12, -346, ex + 12, -272), line_w=2.5, gloss=False) +
              lit(doc, sleeve, LILAC, (min(sx - 20 * side, sx + 30 * side), -372, max(sx - 20 * side, sx + 30 * side), -310), line_w=2.5))
         fig.part(up, u, (sx - 45, -380, sx + 45, -262))
         wx = 66 * side
-        fore = capsule(ex, -272, wx, -206, 10, 8)
+        fore = capsule(ex, -272, wx, -206, 11, 9)
         lo_svg = lit(doc, fore, SKIN, (ex - 10, -272, wx + 10, -206), line_w=2.5, gloss=False) + hand(doc, wx, -200, 12, 0, side)
         fig.part(lo, lo_svg, (ex - 40, -285, ex + 40, -170))
     # Head: face, ears, brows, nose, cheeks.

@@ -159,12 +159,16 @@ def park(doc, frame):
     out.append(fountain(doc, 384, 640, frame))
     out.append(bench(doc, 110, 700, 1.1))
     out.append(bench(doc, 660, 700, 1.1))
-    bob = [0, -6, -10, -5][frame]
+    bob = [0, -10, -18, -9][frame]
     out.append(balloon(doc, 640, 360, ROSE, bob))
     out.append(balloon(doc, 690, 330, SKY, -bob * 0.7))
     out.append(balloon(doc, 600, 320, GOLD, bob * 0.5))
-    out.append(butterfly(200 + frame * 8, 420 - [0, 8, 4, -4][frame], frame))
-    out.append(butterfly(540 - frame * 6, 470 + [0, -6, 4, 8][frame], (frame + 2) % 4, "#84dfc0"))
+    out.append(butterfly(200 + frame * 14, 420 - [0, 14, 6, -8][frame], frame))
+    out.append(butterfly(540 - frame * 12, 470 + [0, -12, 6, 14][frame], (frame + 2) % 4, "#84dfc0"))
+    # Glints on the fountain's water move round from frame to frame.
+    for k in range(3):
+        a = (frame * 0.8 + k * 2.1)
+        out.append(f'<path d="{star4(384 + 110 * math.cos(a), 596 + 10 * math.sin(a), 9)}" fill="#ffffff"/>')
     rnd = random.Random(9)
     for _ in range(40):
         out.append(flower5(rnd.uniform(0, 768), rnd.uniform(740, 1150), rnd.uniform(4, 7), rnd.choice(["#ffffff", "#ff8fbb", "#ffe58a", "#bf9cf0"])))
