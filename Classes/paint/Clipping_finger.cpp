@@ -111,9 +111,15 @@ void Clipping_finger::changeNailShape(int a, int b) {
     if (Texture* t = textures().add(file)) nailSprite->setTexture(t);
 }
 
-void Clipping_finger::changenailcolor(int n) { showColourAbovePattern("NailView_color%d.png", n); }
-void Clipping_finger::changenailGlow(int n) { showColourAbovePattern("NailView_glow%d.png", n); }
-void Clipping_finger::changeGlitter(int n) { showColourAbovePattern("NailView_glitter%d.png", n); }
+void Clipping_finger::changenailcolor(int n) {
+    showColourAbovePattern("NailView_color%d.png", n);
+}
+void Clipping_finger::changenailGlow(int n) {
+    showColourAbovePattern("NailView_glow%d.png", n);
+}
+void Clipping_finger::changeGlitter(int n) {
+    showColourAbovePattern("NailView_glitter%d.png", n);
+}
 
 void Clipping_finger::showColourAbovePattern(const char* format, int n) {
     if (colourLayer == nullptr) return;

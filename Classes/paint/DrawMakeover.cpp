@@ -33,7 +33,9 @@ constexpr float kStartingBrushSize = 2;
 
 }  // namespace
 
-FacePixels& DrawMakeover::faceOf(int tool) { return *kFaceTools[tool].face; }
+FacePixels& DrawMakeover::faceOf(int tool) {
+    return *kFaceTools[tool].face;
+}
 
 DrawMakeover::DrawMakeover() = default;
 DrawMakeover::~DrawMakeover() {
@@ -76,19 +78,27 @@ void DrawMakeover::setBrushSize(float size) {
     Get_BrushData();
 }
 
-void DrawMakeover::Get_BrushData() { brush_.capture(brushSprite_); }
+void DrawMakeover::Get_BrushData() {
+    brush_.capture(brushSprite_);
+}
 
 // ---- tools ----
 
-void DrawMakeover::create_Lips(Sprite* picture, Vec2 position, bool keep) { createTool(kLips, picture, position, keep); }
+void DrawMakeover::create_Lips(Sprite* picture, Vec2 position, bool keep) {
+    createTool(kLips, picture, position, keep);
+}
 void DrawMakeover::create_EyeLash(Sprite* picture, Vec2 position, bool keep) {
     createTool(kEyeLash, picture, position, keep);
 }
 void DrawMakeover::create_EyeBrow(Sprite* picture, Vec2 position, bool keep) {
     createTool(kEyeBrow, picture, position, keep);
 }
-void DrawMakeover::create_Blush(Sprite* picture, Vec2 position) { createTool(kBlush, picture, position, false); }
-void DrawMakeover::create_EyeLiner(Sprite* picture, Vec2 position) { createTool(kEyeLiner, picture, position, false); }
+void DrawMakeover::create_Blush(Sprite* picture, Vec2 position) {
+    createTool(kBlush, picture, position, false);
+}
+void DrawMakeover::create_EyeLiner(Sprite* picture, Vec2 position) {
+    createTool(kEyeLiner, picture, position, false);
+}
 void DrawMakeover::create_EyeShadow(Sprite* picture, Vec2 position) {
     createTool(kEyeShadow, picture, position, false);
 }

@@ -38,7 +38,8 @@ void DrawMakeover::Take_ScreenShot(const std::string&) {
     if (RenderTarget* target = RenderTarget::create(W, H)) {
         UnsqueezedScene unsqueezed;
         for (int tool = kLips; tool <= kEyeBrow; ++tool)
-            if (tools_[tool].sprite != nullptr) faces[tool] = renderAndRead(tools_[tool].sprite, target, Squeeze::AsItIs);
+            if (tools_[tool].sprite != nullptr)
+                faces[tool] = renderAndRead(tools_[tool].sprite, target, Squeeze::AsItIs);
     }
 
     // The six encodings are the bulk of the work and share nothing, so they run side by side.

@@ -5,16 +5,22 @@
 
 namespace velmora {
 
-Vec2 DrawMakeover::locationInLayer(Vec2 location) const { return toNodeSpace(location); }
+Vec2 DrawMakeover::locationInLayer(Vec2 location) const {
+    return toNodeSpace(location);
+}
 
 bool DrawMakeover::onTouchesBegan(Touch* touch, Event*) {
     touchPoint = locationInLayer(touch->location());
     return true;
 }
 
-void DrawMakeover::onTouchesMoved(Touch* touch, Event*) { strokeStep(touch); }
+void DrawMakeover::onTouchesMoved(Touch* touch, Event*) {
+    strokeStep(touch);
+}
 
-void DrawMakeover::onTouchesEnded(Touch* touch, Event*) { touchPoint = locationInLayer(touch->location()); }
+void DrawMakeover::onTouchesEnded(Touch* touch, Event*) {
+    touchPoint = locationInLayer(touch->location());
+}
 
 int DrawMakeover::armedTool() const {
     if (!valid(drawMode) || !tools_[drawMode].texture) return kNoMakeupTool;

@@ -9,7 +9,9 @@ namespace {
 bool written[kMakeupToolCount + 1] = {};
 }
 
-bool paintedFaceWritten(int tool) { return tool >= kLips && tool <= kEyeBrow && written[tool]; }
+bool paintedFaceWritten(int tool) {
+    return tool >= kLips && tool <= kEyeBrow && written[tool];
+}
 
 void setPaintedFaceWritten(int tool, bool on) {
     if (tool >= kLips && tool <= kEyeBrow) written[tool] = on;

@@ -16,7 +16,9 @@ constexpr int kFaceColumns = 770;
 constexpr int kFaceRows = 1250;
 using FacePixels = std::array<Color4B, static_cast<size_t>(kFaceColumns) * kFaceRows>;
 
-constexpr size_t faceIndex(int x, int y) { return static_cast<size_t>(x) * kFaceRows + static_cast<size_t>(y); }
+constexpr size_t faceIndex(int x, int y) {
+    return static_cast<size_t>(x) * kFaceRows + static_cast<size_t>(y);
+}
 
 extern FacePixels Lips_Buffer, Blush_Buffer, EyeLash_Buffer, EyeLiner_Buffer, EyeShadow_Buffer, EyeBrow_Buffer;
 extern FacePixels Lips_Buffer_Orgnl, EyeLash_Buffer_Orgnl, EyeBrow_Buffer_Orgnl;

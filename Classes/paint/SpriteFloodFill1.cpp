@@ -19,7 +19,9 @@ constexpr int kOutlineAbove = 79;
 constexpr Color4B kOutline{255, 255, 255, 255};
 constexpr float kSoundSquare = 5;
 
-bool sameColour(Color4B a, Color4B b) { return a.r == b.r && a.g == b.g && a.b == b.b; }
+bool sameColour(Color4B a, Color4B b) {
+    return a.r == b.r && a.g == b.g && a.b == b.b;
+}
 
 }  // namespace
 
@@ -55,7 +57,9 @@ void SpriteFloodFill1::setBrushSize(float size, int type) {
     Get_BrushData(type);
 }
 
-void SpriteFloodFill1::Get_BrushData(int) { brush_.capture(brushSprite_); }
+void SpriteFloodFill1::Get_BrushData(int) {
+    brush_.capture(brushSprite_);
+}
 
 void SpriteFloodFill1::createTexture(Sprite* colourSprite, const std::string& file) {
     if (colourSprite == nullptr) return;
@@ -153,11 +157,15 @@ void SpriteFloodFill1::Clear_Texture() {
     texture_->apply();
 }
 
-void SpriteFloodFill1::ChotliSFXManage() { sfxBusy_ = false; }
+void SpriteFloodFill1::ChotliSFXManage() {
+    sfxBusy_ = false;
+}
 
 // ---- touches ----
 
-Vec2 SpriteFloodFill1::locationInLayer(Vec2 location) const { return toNodeSpace(location); }
+Vec2 SpriteFloodFill1::locationInLayer(Vec2 location) const {
+    return toNodeSpace(location);
+}
 
 bool SpriteFloodFill1::onTouchesBegan(Touch* touch, Event*) {
     touchPoint = locationInLayer(touch->location());

@@ -29,9 +29,15 @@ void main() {
 
 using Matrix = SpriteWithHue::Matrix;
 
-Matrix rotateX(float s, float c) { return {{{1, 0, 0}, {0, c, s}, {0, -s, c}}}; }
-Matrix rotateY(float s, float c) { return {{{c, 0, -s}, {0, 1, 0}, {s, 0, c}}}; }
-Matrix rotateZ(float s, float c) { return {{{c, s, 0}, {-s, c, 0}, {0, 0, 1}}}; }
+Matrix rotateX(float s, float c) {
+    return {{{1, 0, 0}, {0, c, s}, {0, -s, c}}};
+}
+Matrix rotateY(float s, float c) {
+    return {{{c, 0, -s}, {0, 1, 0}, {s, 0, c}}};
+}
+Matrix rotateZ(float s, float c) {
+    return {{{c, s, 0}, {-s, c, 0}, {0, 0, 1}}};
+}
 
 Matrix times(const Matrix& m, const Matrix& r) {
     Matrix out{};
@@ -127,9 +133,8 @@ void SpriteWithHue::updateColorMatrix() {
     for (auto& row : matrix_)
         for (float& v : row) v *= alpha;
     // Sent untransposed from the row-major array: the shader's columns are our rows, which gives the rule above.
-    programState().setCallback("u_hue", [m = matrix_](int location) {
-        glUniformMatrix3fv(location, 1, GL_FALSE, &m[0][0]);
-    });
+    programState().setCallback("u_hue",
+                               [m = matrix_](int location) { glUniformMatrix3fv(location, 1, GL_FALSE, &m[0][0]); });
 }
 
 }  // namespace velmora

@@ -18,11 +18,21 @@ struct Layout {
 
 bool layoutOf(PixelFormat format, Layout& out) {
     switch (format) {
-        case PixelFormat::RGBA8888: out = {4, GL_RGBA, GL_UNSIGNED_BYTE}; return true;
-        case PixelFormat::RGBA4444: out = {2, GL_RGBA, GL_UNSIGNED_SHORT_4_4_4_4}; return true;
-        case PixelFormat::RGB5A1: out = {2, GL_RGBA, GL_UNSIGNED_SHORT_5_5_5_1}; return true;
-        case PixelFormat::RGB565: out = {2, GL_RGB, GL_UNSIGNED_SHORT_5_6_5}; return true;
-        case PixelFormat::A8: out = {1, GL_ALPHA, GL_UNSIGNED_BYTE}; return true;
+        case PixelFormat::RGBA8888:
+            out = {4, GL_RGBA, GL_UNSIGNED_BYTE};
+            return true;
+        case PixelFormat::RGBA4444:
+            out = {2, GL_RGBA, GL_UNSIGNED_SHORT_4_4_4_4};
+            return true;
+        case PixelFormat::RGB5A1:
+            out = {2, GL_RGBA, GL_UNSIGNED_SHORT_5_5_5_1};
+            return true;
+        case PixelFormat::RGB565:
+            out = {2, GL_RGB, GL_UNSIGNED_SHORT_5_6_5};
+            return true;
+        case PixelFormat::A8:
+            out = {1, GL_ALPHA, GL_UNSIGNED_BYTE};
+            return true;
     }
     return false;
 }
@@ -38,9 +48,13 @@ uint16_t load16(const uint8_t* p) {
     return v;
 }
 
-void store16(uint8_t* p, uint16_t v) { std::memcpy(p, &v, 2); }
+void store16(uint8_t* p, uint16_t v) {
+    std::memcpy(p, &v, 2);
+}
 
-uint8_t u8(unsigned v) { return static_cast<uint8_t>(v); }
+uint8_t u8(unsigned v) {
+    return static_cast<uint8_t>(v);
+}
 
 }  // namespace
 
@@ -103,7 +117,8 @@ Color4B Texture2DMutable::pixelAt(Vec2 point) const {
     if (at < 0) return {};
     const uint8_t* p = data_.data();
     switch (format()) {
-        case PixelFormat::RGBA8888: return texel(static_cast<size_t>(at));
+        case PixelFormat::RGBA8888:
+            return texel(static_cast<size_t>(at));
         case PixelFormat::RGBA4444: {
             unsigned v = load16(p + at * 2);
             return {u8(((v >> 12) & 15) * 17), u8(((v >> 8) & 15) * 17), u8(((v >> 4) & 15) * 17), u8((v & 15) * 17)};
@@ -117,7 +132,8 @@ Color4B Texture2DMutable::pixelAt(Vec2 point) const {
             unsigned v = load16(p + at * 2);
             return {u8(((v >> 11) & 31) << 3), u8(((v >> 5) & 63) << 2), u8((v & 31) << 3), 255};
         }
-        case PixelFormat::A8: return {255, 255, 255, p[at]};
+        case PixelFormat::A8:
+            return {255, 255, 255, p[at]};
     }
     return {};
 }
@@ -127,9 +143,12 @@ bool Texture2DMutable::setPixelAt(Vec2 point, Color4B c) {
     if (at < 0) return false;
     uint8_t* p = data_.data();
     switch (format()) {
-        case PixelFormat::RGBA8888: setTexel(static_cast<size_t>(at), c); return true;
+        case PixelFormat::RGBA8888:
+            setTexel(static_cast<size_t>(at), c);
+            return true;
         case PixelFormat::RGBA4444:
-            store16(p + at * 2, static_cast<uint16_t>(((c.r >> 4) << 12) | ((c.g >> 4) << 8) | (c.b & 0xf0) | (c.a >> 4)));
+            store16(p + at * 2,
+                    static_cast<uint16_t>(((c.r >> 4) << 12) | ((c.g >> 4) << 8) | (c.b & 0xf0) | (c.a >> 4)));
             break;
         case PixelFormat::RGB5A1:
             store16(p + at * 2,
@@ -138,8 +157,11 @@ bool Texture2DMutable::setPixelAt(Vec2 point, Color4B c) {
         case PixelFormat::RGB565:
             store16(p + at * 2, static_cast<uint16_t>(((c.r >> 3) << 11) | ((c.g >> 2) << 5) | (c.b >> 3)));
             break;
-        case PixelFormat::A8: p[at] = c.a; break;
-        default: return false;
+        case PixelFormat::A8:
+            p[at] = c.a;
+            break;
+        default:
+            return false;
     }
     changed_ = true;
     return true;

@@ -12,8 +12,8 @@
 #include "Classes/paint/FaceLayers.h"
 #include "Classes/paint/SpriteFloodFill1.h"
 #include "Classes/shell/Globals.h"
-#include "engine/Engine.h"
 #include "CountedAllocations.h"
+#include "engine/Engine.h"
 #include "support/GlContext.h"
 
 namespace velmora {
@@ -57,8 +57,8 @@ World& world() {
     return w;
 }
 
-void moveOnce(benchmark::State& state, Touch& finger, Vec2& at, Node* layer, void (*stroke)(Node*, Touch*),
-              float left, float right, float bottom, float top) {
+void moveOnce(benchmark::State& state, Touch& finger, Vec2& at, Node* layer, void (*stroke)(Node*, Touch*), float left,
+              float right, float bottom, float top) {
     Vec2 next = at + Vec2{40, 0};
     if (next.x > right) next = {left, at.y + 50 > top ? bottom : at.y + 50};
     finger.set(0, at);
@@ -80,14 +80,14 @@ void BM_MakeupMove40(benchmark::State& state) {
     layer->drawMode = kBlush;
     Touch finger;
     Vec2 at{60, 60};
-    for (auto _ : state) {
+    while (state.KeepRunning()) {
         // Fresh skin under every move, so that each footprint pixel is written: the dearest case.
         state.PauseTiming();
         Blush_Buffer.fill({});
         state.ResumeTiming();
-        moveOnce(state, finger, at, layer,
-                 [](Node* l, Touch* t) { static_cast<DrawMakeover*>(l)->onTouchesMoved(t, nullptr); }, 60, 700, 60,
-                 960);
+        moveOnce(
+            state, finger, at, layer,
+            [](Node* l, Touch* t) { static_cast<DrawMakeover*>(l)->onTouchesMoved(t, nullptr); }, 60, 700, 60, 960);
     }
     layer->removeFromParent();
     w.director->frame(1.0f / 60);
@@ -110,15 +110,15 @@ void BM_NailMove40(benchmark::State& state) {
     layer->onTouchesMoved(&finger, nullptr);
     Vec2 at{20, 40};
     bool flip = false;
-    for (auto _ : state) {
+    while (state.KeepRunning()) {
         state.PauseTiming();
         // Alternate painting and erasing, so that each move changes the cells it passes.
         flip = !flip;
         layer->eraserMode = flip;
         state.ResumeTiming();
-        moveOnce(state, finger, at, layer,
-                 [](Node* l, Touch* t) { static_cast<SpriteFloodFill1*>(l)->onTouchesMoved(t, nullptr); }, 20, 200,
-                 40, 480);
+        moveOnce(
+            state, finger, at, layer,
+            [](Node* l, Touch* t) { static_cast<SpriteFloodFill1*>(l)->onTouchesMoved(t, nullptr); }, 20, 200, 40, 480);
     }
     layer->removeFromParent();
     w.director->frame(1.0f / 60);
@@ -127,8 +127,8 @@ BENCHMARK(BM_NailMove40)->Unit(benchmark::kMicrosecond);
 
 // The six face layers full of colour, as after a makeover that covered the whole canvas.
 DrawMakeover* paintedMakeover(World& w) {
-    for (FacePixels* face : {&Lips_Buffer, &Blush_Buffer, &EyeLash_Buffer, &EyeLiner_Buffer, &EyeShadow_Buffer,
-                             &EyeBrow_Buffer})
+    for (FacePixels* face :
+         {&Lips_Buffer, &Blush_Buffer, &EyeLash_Buffer, &EyeLiner_Buffer, &EyeShadow_Buffer, &EyeBrow_Buffer})
         for (int x = 0; x < 768; ++x)
             for (int y = 0; y < 1024; ++y)
                 (*face)[faceIndex(x, y)] = {static_cast<uint8_t>(x / 3), static_cast<uint8_t>(y / 4),
@@ -149,7 +149,7 @@ DrawMakeover* paintedMakeover(World& w) {
 void BM_TakeScreenShot(benchmark::State& state) {
     World& w = world();
     DrawMakeover* layer = paintedMakeover(w);
-    for (auto _ : state) layer->Take_ScreenShot("Makeup_Photo.png");
+    while (state.KeepRunning()) layer->Take_ScreenShot("Makeup_Photo.png");
     layer->removeFromParent();
     w.director->frame(1.0f / 60);
 }
@@ -188,7 +188,7 @@ void BM_SixFastPngEncodes(benchmark::State& state) {
     }
     std::vector<uint8_t> out;
     out.reserve(8 << 20);
-    for (auto _ : state)
+    while (state.KeepRunning())
         for (const Image& face : faces) {
             fastEncode(face, out);
             benchmark::DoNotOptimize(out.data());

@@ -23,9 +23,8 @@ TEST(HueMatrix, MatchesTheTurnAboutTheGreyAxis) {
     for (int i = 0; i < 3; ++i)
         for (int j = 0; j < 3; ++j) EXPECT_NEAR(identity[i][j], i == j ? 1.0f : 0.0f, 1e-7f);
     auto m = SpriteWithHue::hueMatrix(0.2f);
-    const float rows[3][3] = {{0.986711f, 0.121346f, -0.108057f},
-                              {-0.108057f, 0.986711f, 0.121346f},
-                              {0.121346f, -0.108057f, 0.986711f}};
+    const float rows[3][3] = {
+        {0.986711f, 0.121346f, -0.108057f}, {-0.108057f, 0.986711f, 0.121346f}, {0.121346f, -0.108057f, 0.986711f}};
     for (int i = 0; i < 3; ++i)
         for (int j = 0; j < 3; ++j) EXPECT_NEAR(m[i][j], rows[i][j], 1e-6f);
 }

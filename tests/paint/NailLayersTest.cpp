@@ -15,9 +15,8 @@ constexpr Rgba kScreenBlack{0, 0, 0, 255};
 class NailLayersTest : public PaintTest {
 protected:
     NailLayersTest() {
-        picture("nailview_nailShape_default.png", 40, 40, [](int x, int y) {
-            return x >= 10 && x < 30 && y >= 10 && y < 30 ? kWhite : kClear;
-        });
+        picture("nailview_nailShape_default.png", 40, 40,
+                [](int x, int y) { return x >= 10 && x < 30 && y >= 10 && y < 30 ? kWhite : kClear; });
         solid("NailView_color35.png", 40, 40, kRed);
         solid("NailView_color2.png", 40, 40, kGreen);
         solid("NailView_pattern3.png", 40, 40, kGreen);
@@ -126,7 +125,8 @@ TEST_F(NailLayersTest, PaintingOverThePictureSoundsAtMostSoOftenAndItsSparklesGo
         float closedFor;
         size_t sparkles;
     };
-    for (Case c : {Case{false, SpriteFloodFill1::kPaintSoundSeconds, 1}, Case{true, SpriteFloodFill1::kEraserSoundSeconds, 0}}) {
+    for (Case c :
+         {Case{false, SpriteFloodFill1::kPaintSoundSeconds, 1}, Case{true, SpriteFloodFill1::kEraserSoundSeconds, 0}}) {
         Clipping_finger* nail = makeNail();
         SpriteFloodFill1& colour = *nail->colourLayer;
         const size_t children = colour.childCount();

@@ -27,8 +27,8 @@ PaintTest::PaintTest() {
     installHost(&host);
     isMakeupMaintain = false;
     IsLevelHide = false;
-    for (FacePixels* face : {&Lips_Buffer, &Blush_Buffer, &EyeLash_Buffer, &EyeLiner_Buffer, &EyeShadow_Buffer,
-                             &EyeBrow_Buffer})
+    for (FacePixels* face :
+         {&Lips_Buffer, &Blush_Buffer, &EyeLash_Buffer, &EyeLiner_Buffer, &EyeShadow_Buffer, &EyeBrow_Buffer})
         face->fill({});
     // A 10 x 10 square brush: one stamp at brush size 1 is exactly the 10 x 10 box around its centre.
     solid("Pencil_Brush.png", 10, 10, kWhite);
@@ -44,8 +44,8 @@ PaintTest::~PaintTest() {
 void PaintTest::serve(const std::string& name, const Image& image) {
     std::string path = writeScratch(name, "");
     auto png = image.encodePng(true);
-    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(png.data()),
-                                                static_cast<std::streamsize>(png.size()));
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
     files_->mapped[name] = path;
     director().textures().remove(name);
 }
@@ -68,6 +68,8 @@ void PaintTest::up(Vec2 p, int finger) {
     frames(1);
 }
 
-Rgba PaintTest::shown(Vec2 p) { return screenPixel(static_cast<int>(p.x), static_cast<int>(p.y)); }
+Rgba PaintTest::shown(Vec2 p) {
+    return screenPixel(static_cast<int>(p.x), static_cast<int>(p.y));
+}
 
 }  // namespace velmora::test

@@ -81,6 +81,8 @@ protected:
 constexpr Rgba kRed{255, 0, 0, 255}, kGreen{0, 255, 0, 255}, kBlue{0, 0, 255, 255}, kWhite{255, 255, 255, 255};
 constexpr Rgba kClear{0, 0, 0, 0};
 
-inline Rgba rgba(Color4B c) { return {c.r, c.g, c.b, c.a}; }
+inline Rgba rgba(Color4B c) {
+    return {c.r, c.g, c.b, c.a};
+}
 
 }  // namespace velmora::test
