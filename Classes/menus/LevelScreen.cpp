@@ -43,12 +43,11 @@ struct Tree {
 };
 constexpr float kSqueezed = 0;
 constexpr Tree kTrees[LevelScreen::kTreeCount] = {
-    {{21, -168}, 4, kSqueezed},  {{24, -13}, 4, kSqueezed},  {{576, -150}, 4, kSqueezed},
-    {{753, -190}, 4, kSqueezed}, {{524, 116}, 4, kSqueezed}, {{677, 110}, 4, kSqueezed},
-    {{751, 231}, 4, kSqueezed},  {{440, 239}, 4, kSqueezed}, {{593, 303}, 4, 0.8f},
-    {{313, 290}, 4, kSqueezed},  {{21, 210}, 8, kSqueezed},  {{25, 448}, 4, kSqueezed},
-    {{40, 640}, 8, kSqueezed},   {{376, 622}, 8, kSqueezed}, {{315, 880}, 4, kSqueezed},
-    {{140, 969}, 4, 0.6f},       {{692, 822}, 7, kSqueezed}, {{766, 980}, 4, kSqueezed},
+    {{21, -168}, 4, kSqueezed}, {{24, -13}, 4, kSqueezed},  {{576, -150}, 4, kSqueezed}, {{753, -190}, 4, kSqueezed},
+    {{524, 116}, 4, kSqueezed}, {{677, 110}, 4, kSqueezed}, {{751, 231}, 4, kSqueezed},  {{440, 239}, 4, kSqueezed},
+    {{593, 303}, 4, 0.8f},      {{313, 290}, 4, kSqueezed}, {{21, 210}, 8, kSqueezed},   {{25, 448}, 4, kSqueezed},
+    {{40, 640}, 8, kSqueezed},  {{376, 622}, 8, kSqueezed}, {{315, 880}, 4, kSqueezed},  {{140, 969}, 4, 0.6f},
+    {{692, 822}, 7, kSqueezed}, {{766, 980}, 4, kSqueezed},
 };
 constexpr float kTreeSway = 5;
 
@@ -58,7 +57,7 @@ struct HouseSpot {
 };
 // House j stands at row j - 1: 1 spa, 2 makeup, 3 nails, 4 dresses, 5 the photo studio.
 constexpr HouseSpot kHouses[LevelScreen::kHouseCount] = {
-    {{326, 64}, {491, 31}},   {{624, 616}, {674, 457}}, {{214, 374}, {168, 207}},
+    {{326, 64}, {491, 31}},   {{624, 616}, {674, 457}},  {{214, 374}, {168, 207}},
     {{179, 784}, {251, 549}}, {{570, 1073}, {611, 893}},
 };
 constexpr Vec2 kSignLabelAt{45, 62};
@@ -70,7 +69,8 @@ struct Waterfall {
     const char* frames;
     int frameCount;
 };
-constexpr Waterfall kWaterfalls[] = {{{711, 20}, "level_WaterFall1_%d.png", 6}, {{415, 466}, "level_WaterFall2_%d.png", 2}};
+constexpr Waterfall kWaterfalls[] = {{{711, 20}, "level_WaterFall1_%d.png", 6},
+                                     {{415, 466}, "level_WaterFall2_%d.png", 2}};
 constexpr float kWaterfallFrameSeconds = 0.1f;
 
 // ---- on the board's own layer: they stay put while the village scrolls ----
@@ -81,9 +81,13 @@ constexpr float kCloudBackX = -100;
 
 }  // namespace
 
-Scene* LevelScreen::createScene() { return menus::sceneWith<LevelScreen>(); }
+Scene* LevelScreen::createScene() {
+    return menus::sceneWith<LevelScreen>();
+}
 
-LevelScreen* LevelScreen::create() { return menus::createLayer<LevelScreen>(); }
+LevelScreen* LevelScreen::create() {
+    return menus::createLayer<LevelScreen>();
+}
 
 bool LevelScreen::init() {
     if (!Layer::init()) return false;
@@ -130,8 +134,10 @@ void LevelScreen::buildTrees() {
         const Tree& spot = kTrees[i];
         Sprite* tree = createSprite(boardLayer_, "Level_Tree.png", spot.at, spot.z);
         tree->setAnchor({0.5f, 0});
-        if (spot.scale == kSqueezed) tree->setScale(1, BtnScaleY);
-        else tree->setScale(spot.scale);
+        if (spot.scale == kSqueezed)
+            tree->setScale(1, BtnScaleY);
+        else
+            tree->setScale(spot.scale);
         float there = 1 + 2 * menus::fraction(), back = 1 + 2 * menus::fraction();
         tree->run(repeatForever(sequence(rotateTo(there, -kTreeSway), rotateTo(back, kTreeSway))));
         trees_[i] = tree;
@@ -149,9 +155,9 @@ void LevelScreen::buildHouses() {
         sign->setScale(1, BtnScaleY);
         // The English sign shows within the blank board's rectangle.
         sign->setTexture(textures().add(getFormatedString("Level_EnglishBoard%d.png", j)));
-        sign->run(repeatForever(sequence(delay(2 + 2 * menus::fraction()),
-                                         scaleTo(0.2f + 0.3f * menus::fraction(), 1.1f),
-                                         scaleTo(0.2f + 0.3f * menus::fraction(), 1))));
+        sign->run(
+            repeatForever(sequence(delay(2 + 2 * menus::fraction()), scaleTo(0.2f + 0.3f * menus::fraction(), 1.1f),
+                                   scaleTo(0.2f + 0.3f * menus::fraction(), 1))));
 
         Label* label = Label::create(getFormatedString("Level%d", j), "Arial", 30);
         label->setColor(kSignLabelColour);
@@ -169,8 +175,8 @@ void LevelScreen::buildHouses() {
 void LevelScreen::buildSky() {
     homeButton_ = createSprite(this, "Home.png", kHomeAt, kTopZ);
     homeButton_->setScale(-1, BtnScaleY);
-    homeButton_->run(repeatForever(
-        sequence(rotateTo(1, -5), rotateTo(1, 5), rotateTo(1, 0), delay(1 + menus::fraction()))));
+    homeButton_->run(
+        repeatForever(sequence(rotateTo(1, -5), rotateTo(1, 5), rotateTo(1, 0), delay(1 + menus::fraction()))));
 
     for (size_t k = 0; k < clouds_.size(); ++k) {
         Vec2 at = kCloudAt[k];
@@ -193,7 +199,9 @@ void LevelScreen::buildWaterfalls() {
     }
 }
 
-bool LevelScreen::openingRuns() const { return background_->runningActionCount() > 0; }
+bool LevelScreen::openingRuns() const {
+    return background_->runningActionCount() > 0;
+}
 
 bool LevelScreen::onTouchesBegan(Touch* touch, Event*) {
     touchPoint = menus::locationIn(this, touch);
@@ -227,6 +235,8 @@ void LevelScreen::EnableKeyBack() {
     if (KeyListener* keys = entry_.keyListener()) keys->setEnabled(true);
 }
 
-void LevelScreen::DisableTouch() { entry_.setTouchEnabled(false); }
+void LevelScreen::DisableTouch() {
+    entry_.setTouchEnabled(false);
+}
 
 }  // namespace velmora

@@ -40,7 +40,9 @@ void LevelScreen::onTouchesEnded(Touch* touch, Event*) {
     }
 }
 
-bool LevelScreen::homeHit() const { return homeButton_->boundingBox().contains(touchPoint); }
+bool LevelScreen::homeHit() const {
+    return homeButton_->boundingBox().contains(touchPoint);
+}
 
 // The finger and the rectangles are compared in this layer's space, so that a banner squeeze of the scene, which
 // moves both alike on screen, changes nothing.

@@ -56,7 +56,7 @@ struct Water {
 constexpr Water kWater[] = {{{93, -50}, true}, {{375, -8}, false}, {{792, -123}, true}};
 
 constexpr Vec2 kDropAt[MainScreen::kDropCount] = {{80, -41},  {158, -7}, {335, -74}, {440, 20},
-                                                   {592, -22}, {602, 36}, {743, -77}};
+                                                  {592, -22}, {602, 36}, {743, -77}};
 
 // The switches and share roll in from the left edge and stay, evenly spaced, wholly on screen: the intro places
 // them at the spot the roll-in ends on, so the two never disagree.
@@ -81,8 +81,7 @@ void resetMakeover() {
     WhichNecklaceTouch = WhichHairTouch = WhichEaringTouch = WhichCrownTouch = 0;
     WhichDressTouch = WhichPentTouch = WhichTopTouch = WhichShoesTouch = 0;
     for (float* hue : {&top_hue_color, &bottom_hue_color, &dress_hue_color, &shoes_hue_color, &bag_hue_color,
-                       &hair_hue_color, &Nack_hue_color, &headwear_hue_color, &earing_hue_color,
-                       &Shrugs_hue_color}) {
+                       &hair_hue_color, &Nack_hue_color, &headwear_hue_color, &earing_hue_color, &Shrugs_hue_color}) {
         *hue = kResetHue;
     }
     WhichLevel = 0;  // the lens stays: the eye colour is the girl's own
@@ -90,9 +89,13 @@ void resetMakeover() {
 
 }  // namespace
 
-Scene* MainScreen::createScene() { return menus::sceneWith<MainScreen>(); }
+Scene* MainScreen::createScene() {
+    return menus::sceneWith<MainScreen>();
+}
 
-MainScreen* MainScreen::create() { return menus::createLayer<MainScreen>(); }
+MainScreen* MainScreen::create() {
+    return menus::createLayer<MainScreen>();
+}
 
 bool MainScreen::init() {
     if (!Layer::init()) return false;
@@ -119,11 +122,10 @@ void MainScreen::buildBackdrop() {
 
     for (size_t i = 0; i < clouds_.size(); ++i) clouds_[i] = createSprite(this, kClouds[i].picture, kClouds[i].at);
     Vec2 home1 = kClouds[0].at, home2 = kClouds[1].at;
-    clouds_[0]->run(repeatForever(sequence(moveTo(15 + 5 * menus::fraction(), {kCloudGoneX, home1.y}),
-                                           place(home1), delay(1 + 4 * menus::fraction()))));
+    clouds_[0]->run(repeatForever(sequence(moveTo(15 + 5 * menus::fraction(), {kCloudGoneX, home1.y}), place(home1),
+                                           delay(1 + 4 * menus::fraction()))));
     clouds_[1]->run(repeatForever(sequence(delay(1 + 4 * menus::fraction()),
-                                           moveTo(15 + 5 * menus::fraction(), {kCloudGoneX, home2.y}),
-                                           place(home2))));
+                                           moveTo(15 + 5 * menus::fraction(), {kCloudGoneX, home2.y}), place(home2))));
 
     rain_ = ParticleSystem::create("Z_rainAboveHouse.plist");
     rain_->setPosition(kRainAt);
@@ -190,12 +192,14 @@ void MainScreen::scheduleIntro() {
     Touch_Method(kTouchOpensAt);
     for (auto [button, roll] : {std::pair{soundButton_, kSoundRoll}, std::pair{musicButton_, kMusicRoll},
                                 std::pair{shareButton_, kShareRoll}}) {
-        button->run(sequence(delay(kTouchOpensAt),
-                             spawn(rotateBy(kRollSeconds, 360), moveTo(kRollSeconds, roll.rest))));
+        button->run(
+            sequence(delay(kTouchOpensAt), spawn(rotateBy(kRollSeconds, 360), moveTo(kRollSeconds, roll.rest))));
     }
 }
 
-void MainScreen::StartMusic() { menus::playMenuMusic("main screen.mp3"); }
+void MainScreen::StartMusic() {
+    menus::playMenuMusic("main screen.mp3");
+}
 
 void MainScreen::StartEffect() {
     run(sequence(scaleTo(kZoomSeconds, 1, BtnScaleY), call([this] { ThisAnchorPointChange(); })));
@@ -231,8 +235,8 @@ void MainScreen::buttonentry() {
 void MainScreen::TitleIdleEffect() {
     for (size_t i = 0; i < drops_.size(); ++i) {
         float wait = static_cast<float>(i + 1) * (0.1f + 0.4f * menus::fractionToOne());
-        drops_[i]->run(repeatForever(
-            sequence(delay(wait), elasticOut(scaleTo(0.8f, 1), 0.8f), delay(0.2f), scaleTo(0, 0))));
+        drops_[i]->run(
+            repeatForever(sequence(delay(wait), elasticOut(scaleTo(0.8f, 1), 0.8f), delay(0.2f), scaleTo(0, 0))));
     }
     titleLayer_->run(repeatForever(sequence(scaleTo(0.4f, 1.05f), scaleTo(0.4f, 1), delay(2 + 3 * menus::fraction()))));
 }
@@ -243,11 +247,17 @@ void MainScreen::Touch_Method(float seconds) {
     scheduleOnce(&MainScreen::EnableTouch, seconds);
 }
 
-void MainScreen::EnableTouch() { entry_.setTouchEnabled(true); }
+void MainScreen::EnableTouch() {
+    entry_.setTouchEnabled(true);
+}
 
-void MainScreen::DisableTouch() { entry_.setTouchEnabled(false); }
+void MainScreen::DisableTouch() {
+    entry_.setTouchEnabled(false);
+}
 
-void MainScreen::navigate() { entry_.leave(Destination::Story); }
+void MainScreen::navigate() {
+    entry_.leave(Destination::Story);
+}
 
 void MainScreen::onKeyReleased(KeyCode code, Event*) {
     if (code == KeyCode::Back) demoClass::getInstance();

@@ -27,15 +27,22 @@ constexpr int kBurstZ = 10000;
 bool MainScreen::onTouchesBegan(Touch* touch, Event*) {
     touchPoint = menus::locationIn(this, touch);
     if (shareLocked != 0) return true;
-    if (isFree(shareButton_)) touchShare();
-    else if (isFree(musicButton_)) touchMusic();
-    else if (isFree(soundButton_)) touchSound();
-    else if (playButton_->boundingBox().contains(touchPoint)) touchPlay();
-    else if (letterHit()) wobbleTitle();
+    if (isFree(shareButton_))
+        touchShare();
+    else if (isFree(musicButton_))
+        touchMusic();
+    else if (isFree(soundButton_))
+        touchSound();
+    else if (playButton_->boundingBox().contains(touchPoint))
+        touchPlay();
+    else if (letterHit())
+        wobbleTitle();
     return true;
 }
 
-void MainScreen::onTouchesMoved(Touch* touch, Event*) { touchPoint = menus::locationIn(this, touch); }
+void MainScreen::onTouchesMoved(Touch* touch, Event*) {
+    touchPoint = menus::locationIn(this, touch);
+}
 
 void MainScreen::onTouchesEnded(Touch* touch, Event*) {
     touchPoint = menus::locationIn(this, touch);
@@ -108,8 +115,8 @@ void MainScreen::touchPlay() {
 
 void MainScreen::wobbleTitle() {
     if (background_->runningActionCount() > 0) return;
-    titleLayer_->run(sequence(scaleTo(0.4f, 1.05f, 0.9f), scaleTo(0.5f, 0.8f, 1.1f), scaleTo(0.2f, 1), rotateTo(1.2f, 0),
-                              delay(1)));
+    titleLayer_->run(
+        sequence(scaleTo(0.4f, 1.05f, 0.9f), scaleTo(0.5f, 0.8f, 1.1f), scaleTo(0.2f, 1), rotateTo(1.2f, 0), delay(1)));
     background_->run(delay(kWobbleGuardSeconds));
 }
 
@@ -118,6 +125,8 @@ void MainScreen::EnableShareButton() {
     demoClass::QoviPromotion_ShowMoreButton();
 }
 
-void MainScreen::Tap_Sound() { TapSound(); }
+void MainScreen::Tap_Sound() {
+    TapSound();
+}
 
 }  // namespace velmora

@@ -4,6 +4,8 @@
 
 namespace velmora::menus {
 
-void logTouchPosition(Vec2 at) { logDebug("Vec2(POSX*%.0f,POSY*%.0f)", at.x, at.y); }
+void logTouchPosition(Vec2 at) {
+    logDebug("Vec2(POSX*%.0f,POSY*%.0f)", at.x, at.y);
+}
 
 }  // namespace velmora::menus

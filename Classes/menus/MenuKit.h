@@ -55,15 +55,23 @@ inline void playMenuMusic(const std::string& file) {
 }
 
 // A fraction in [0, 1) drawn once, when the action that uses it is built.
-inline float fraction() { return randomFraction(); }
+inline float fraction() {
+    return randomFraction();
+}
 
 // The same fraction with the other divisor, 4,294,967,295, which can give exactly 1.
-inline float fractionToOne() { return static_cast<float>(static_cast<double>(random32()) / 4294967295.0); }
+inline float fractionToOne() {
+    return static_cast<float>(static_cast<double>(random32()) / 4294967295.0);
+}
 
-inline Vec2 middleOf(Size size) { return {size.width / 2, size.height / 2}; }
+inline Vec2 middleOf(Size size) {
+    return {size.width / 2, size.height / 2};
+}
 
 // The touch in `layer`'s own space.
-inline Vec2 locationIn(const Node* layer, const Touch* touch) { return layer->toNodeSpace(touch->location()); }
+inline Vec2 locationIn(const Node* layer, const Touch* touch) {
+    return layer->toNodeSpace(touch->location());
+}
 
 // The developer aid every menu writes when a finger lifts.
 void logTouchPosition(Vec2 at);

@@ -2,9 +2,9 @@
 
 #include "Classes/menus/StoryView.h"
 
+#include "Classes/engine_ext/LabelWrap.h"
 #include "Classes/menus/MenuKit.h"
 #include "Classes/menus/StoryViewParts.h"
-#include "Classes/engine_ext/LabelWrap.h"
 #include "Classes/shell/Globals.h"
 #include "Classes/shell/Kit.h"
 #include "engine/actions/Actions.h"
@@ -59,9 +59,13 @@ Sprite* transparentSprite(Node* parent, const char* picture, Vec2 at, int z) {
 
 }  // namespace
 
-Scene* StoryView::createScene() { return menus::sceneWith<StoryView>(); }
+Scene* StoryView::createScene() {
+    return menus::sceneWith<StoryView>();
+}
 
-StoryView* StoryView::create() { return menus::createLayer<StoryView>(); }
+StoryView* StoryView::create() {
+    return menus::createLayer<StoryView>();
+}
 
 bool StoryView::init() {
     if (!Layer::init()) return false;

@@ -71,6 +71,8 @@ void StoryView::DisableKeyBack() {
     if (KeyListener* keys = entry_.keyListener()) keys->setEnabled(false);
 }
 
-void StoryView::DisableTouch() { entry_.setTouchEnabled(false); }
+void StoryView::DisableTouch() {
+    entry_.setTouchEnabled(false);
+}
 
 }  // namespace velmora

@@ -25,7 +25,9 @@ constexpr int kHeartOverSceneryZ = 7;
 constexpr int kBoardOverRoomZ = 7;
 
 // A passing picture: in, held, out.
-IntervalAction* inHeldOut() { return sequence(fadeIn(0.5f), delay(1.5f), fadeOut(0.5f)); }
+IntervalAction* inHeldOut() {
+    return sequence(fadeIn(0.5f), delay(1.5f), fadeOut(0.5f));
+}
 
 }  // namespace
 
@@ -83,8 +85,8 @@ void StoryView::BoyGivePhoneToGirl() {
     view2_->setAnimation(kStoryTrack, "Phone", false);
     heart_->stopAllActions();
     heart_->run(fadeOut(0.5f));
-    view2_->run(sequence(delay(entry), spawn(scaleTo(0.2f, 2, 2), moveTo(0.2f, {400, -250})), delay(0.6f),
-                         fadeOut(0.05f)));
+    view2_->run(
+        sequence(delay(entry), spawn(scaleTo(0.2f, 2, 2), moveTo(0.2f, {400, -250})), delay(0.6f), fadeOut(0.05f)));
     view3_->run(sequence(delay(entry + 0.7f), fadeIn(0.05f), delay(0.3f), call([this] { ShowDialNumberAnimation(); })));
 }
 
@@ -148,6 +150,8 @@ void StoryView::ShowFourthLabel() {
     board_->run(rise(story::kRiseY, &StoryView::Level_Redirect));
 }
 
-void StoryView::Level_Redirect() { entry_.leave(Destination::Board); }
+void StoryView::Level_Redirect() {
+    entry_.leave(Destination::Board);
+}
 
 }  // namespace velmora

@@ -12,7 +12,7 @@
 namespace velmora {
 namespace {
 
-constexpr Destination kLevelOf[] = {Destination::Title,  Destination::Spa,     Destination::Makeup,
+constexpr Destination kLevelOf[] = {Destination::Title, Destination::Spa,     Destination::Makeup,
                                     Destination::Nails, Destination::DressUp, Destination::Photo};
 
 class Board : public test::MenusTest {

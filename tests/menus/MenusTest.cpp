@@ -31,7 +31,9 @@ MenusTest::MenusTest() {
     director().dispatcher().setEnabled(true);
 }
 
-MenusTest::~MenusTest() { director().dispatcher().setEnabled(true); }
+MenusTest::~MenusTest() {
+    director().dispatcher().setEnabled(true);
+}
 
 void MenusTest::down(Vec2 at) {
     Vec2 p = director().designToSurface(at);
@@ -80,14 +82,30 @@ int MenusTest::played(const std::string& file) const {
 
 void MenusTest::standInFor(Destination to) {
     switch (to) {
-        case Destination::Title: navigation::overrideScene(to, &standInScene<Destination::Title>); break;
-        case Destination::Story: navigation::overrideScene(to, &standInScene<Destination::Story>); break;
-        case Destination::Board: navigation::overrideScene(to, &standInScene<Destination::Board>); break;
-        case Destination::Spa: navigation::overrideScene(to, &standInScene<Destination::Spa>); break;
-        case Destination::Makeup: navigation::overrideScene(to, &standInScene<Destination::Makeup>); break;
-        case Destination::Nails: navigation::overrideScene(to, &standInScene<Destination::Nails>); break;
-        case Destination::DressUp: navigation::overrideScene(to, &standInScene<Destination::DressUp>); break;
-        case Destination::Photo: navigation::overrideScene(to, &standInScene<Destination::Photo>); break;
+        case Destination::Title:
+            navigation::overrideScene(to, &standInScene<Destination::Title>);
+            break;
+        case Destination::Story:
+            navigation::overrideScene(to, &standInScene<Destination::Story>);
+            break;
+        case Destination::Board:
+            navigation::overrideScene(to, &standInScene<Destination::Board>);
+            break;
+        case Destination::Spa:
+            navigation::overrideScene(to, &standInScene<Destination::Spa>);
+            break;
+        case Destination::Makeup:
+            navigation::overrideScene(to, &standInScene<Destination::Makeup>);
+            break;
+        case Destination::Nails:
+            navigation::overrideScene(to, &standInScene<Destination::Nails>);
+            break;
+        case Destination::DressUp:
+            navigation::overrideScene(to, &standInScene<Destination::DressUp>);
+            break;
+        case Destination::Photo:
+            navigation::overrideScene(to, &standInScene<Destination::Photo>);
+            break;
     }
 }
 

@@ -20,9 +20,9 @@ protected:
         std::string text = probe::readFile(path(VELMORA_MENU_SCRIPTS) / script);
         for (const auto& [name, value] : fill) text = std::regex_replace(text, std::regex(name), value);
         std::ofstream(dir_ / "script") << text;
-        probe::Ran ran = probe::run({VELMORA_REPLAY, "--assets", std::string(VELMORA_SOURCE_DIR) + "/assets",
-                                     (dir_ / "script").string()},
-                                    probe::environmentWith({}), dir_.path());
+        probe::Ran ran = probe::run(
+            {VELMORA_REPLAY, "--assets", std::string(VELMORA_SOURCE_DIR) + "/assets", (dir_ / "script").string()},
+            probe::environmentWith({}), dir_.path());
         EXPECT_NE(ran.status, 2) << ran.err;
         return ran.out;
     }
@@ -32,7 +32,8 @@ protected:
         std::istringstream lines(trace);
         for (std::string line; std::getline(lines, line);) {
             size_t space = line.find(' ');
-            if (line.compare(space + 1, kind.size() + 1, kind + " ") == 0) found.push_back(line.substr(space + kind.size() + 2));
+            if (line.compare(space + 1, kind.size() + 1, kind + " ") == 0)
+                found.push_back(line.substr(space + kind.size() + 2));
         }
         return found;
     }
@@ -49,17 +50,16 @@ protected:
 TEST_F(ReplayTrip, SplashTitleWholeStoryBoardHomeThenPlaySkipAndTheBackKey) {
     std::string trace = replay("whole_trip.replay", {{"SHOTS", (dir_ / "shots").string()}});
     EXPECT_EQ(linesOf(trace, "error"), std::vector<std::string>{});
-    EXPECT_EQ(screens(trace), (std::vector<std::string>{"Velmora : MainScreen", "Velmora : StoryView",
-                                                        "Velmora : LevelScreen", "Velmora : MainScreen",
-                                                        "Velmora : StoryView", "Velmora : LevelScreen",
-                                                        "Velmora : MainScreen"}));
+    EXPECT_EQ(screens(trace),
+              (std::vector<std::string>{"Velmora : MainScreen", "Velmora : StoryView", "Velmora : LevelScreen",
+                                        "Velmora : MainScreen", "Velmora : StoryView", "Velmora : LevelScreen",
+                                        "Velmora : MainScreen"}));
     std::vector<std::string> music = linesOf(trace, "music");
     EXPECT_EQ(std::vector<std::string>(music.begin(), music.begin() + 3),
               (std::vector<std::string>{"main screen.mp3", "dj music.mp3", "level  music.mp3"}));
     std::vector<std::string> sounds = linesOf(trace, "sound");
-    std::vector<std::string> dial = {"Number Dial 4.mp3", "Number Dial 8.mp3", "Number Dial 0.mp3",
-                                     "Number Dial 7.mp3", "Number Dial 0.mp3", "Number Dial 8.mp3",
-                                     "Dial Ring tone.mp3"};
+    std::vector<std::string> dial = {"Number Dial 4.mp3", "Number Dial 8.mp3", "Number Dial 0.mp3", "Number Dial 7.mp3",
+                                     "Number Dial 0.mp3", "Number Dial 8.mp3", "Dial Ring tone.mp3"};
     EXPECT_NE(std::search(sounds.begin(), sounds.end(), dial.begin(), dial.end()), sounds.end());
 
     int shots = 0;
@@ -75,7 +75,7 @@ struct House {
     int number;
     const char* x;
     const char* y;
-    const char* drag;  // the finger's end of the drag from y 800
+    const char* drag;   // the finger's end of the drag from y 800
     const char* level;  // the level's screen name, or the name the navigation gives it while it is not built
     const char* pending;
 };
@@ -102,8 +102,8 @@ TEST_F(ReplayTrip, EachHouseOpensItsLevelAndTheBackKeyLeavesIt) {
         EXPECT_NE(std::find(sounds.begin(), sounds.end(), "particle 1.mp3"), sounds.end()) << "the burst at the finger";
         std::vector<std::string> errors = linesOf(trace, "error");
         bool built = shown.size() >= 4 && shown[3] == house.level;
-        bool asked = !errors.empty() && errors[0] == std::string("there is no ") + house.pending +
-                                                         " scene yet; the running scene stays";
+        bool asked = !errors.empty() &&
+                     errors[0] == std::string("there is no ") + house.pending + " scene yet; the running scene stays";
         EXPECT_TRUE(built || asked) << trace;
         // Back from the level to the board; from a board whose level is missing, to the title.
         ASSERT_FALSE(shown.empty());

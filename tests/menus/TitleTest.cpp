@@ -22,7 +22,9 @@ Rect worldBox(const Node* node) {
     return node->nodeToWorld().applyToBox({0, 0, size.width, size.height});
 }
 
-std::string pictureOf(const Sprite* sprite) { return sprite->texture()->debugName(); }
+std::string pictureOf(const Sprite* sprite) {
+    return sprite->texture()->debugName();
+}
 
 class Title : public test::MenusTest {
 protected:
