@@ -49,6 +49,10 @@ public final class HostCheck {
         GameSurface.backKey();
         frames(1);
 
+        // A burst of call-backs is carried out in one frame: every reference the host calls make must go with them.
+        for (int i = 0; i < 20; ++i) AndroidJNI.isAdColonyAdAvailable();
+        frames(1);
+
         onOtherThread(() -> AndroidJNI.ScaleMyView("89"));
         onOtherThread(AndroidJNI::isAdColonyAdAvailable);
         AndroidJNI.AdColonyVideoShown();
