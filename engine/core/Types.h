@@ -82,7 +82,12 @@ struct Affine {
     static constexpr Affine identity() { return {}; }
 };
 
-// GL blend factors (GL_ONE, GL_ONE_MINUS_SRC_ALPHA...), kept as plain numbers so headers need no GL.
+// GL blend factors, kept as plain numbers so headers need no GL.
+namespace blend {
+constexpr uint32_t kZero = 0, kOne = 1, kSrcColor = 0x0300, kOneMinusSrcColor = 0x0301, kSrcAlpha = 0x0302,
+                   kOneMinusSrcAlpha = 0x0303, kDstAlpha = 0x0304, kOneMinusDstAlpha = 0x0305;
+}  // namespace blend
+
 struct BlendFunc {
     uint32_t src = 1, dst = 0x0303;
     constexpr bool operator==(const BlendFunc&) const = default;
