@@ -97,7 +97,8 @@ class Rig:
             out.append(f"\n[animation {anim}]")
             for target, channel, time, value, curve in keys:
                 c = "" if channel == "attachment" else (curve or "")
-                out.append(f"{target}  {channel}  {f(time)}  {value}  {c}".rstrip())
+                t = f"{time:.3f}".rstrip("0").rstrip(".")
+                out.append(f"{target}  {channel}  {t}  {value}  {c}".rstrip())
         return "\n".join(out) + "\n"
 
 
@@ -237,12 +238,13 @@ def view2():
         pass
     # His wave (right arm up, forearm waving) and hers.
     for key, start in (("j", 1.4), ("e", 1.5)):
+        up, down = start + 0.2, start + 0.72
         rig.key(A, f"{key}_armR", "rotate", start - 0.1 if key == "j" else 0, 0.0)
-        rig.key(A, f"{key}_armR", "rotate", start + 0.2, 140.0)
-        rig.key(A, f"{key}_armR", "rotate", 2.05, 140.0)
+        rig.key(A, f"{key}_armR", "rotate", up, 140.0)
+        rig.key(A, f"{key}_armR", "rotate", down, 140.0)
         rig.key(A, f"{key}_armR", "rotate", 2.4, 0.0)
-        for i, t in enumerate([start + 0.2, start + 0.35, start + 0.5, start + 0.65, 2.05]):
-            rig.key(A, f"{key}_foreR", "rotate", t, float(0 if i in (0, 4) else (25 if i % 2 else -15)))
+        for i in range(5):
+            rig.key(A, f"{key}_foreR", "rotate", up + 0.13 * i, float(0 if i in (0, 4) else (25 if i % 2 else -15)))
         rig.key(A, f"{key}_foreR", "rotate", 2.4, 0.0)
     rig.key(A, "e_head", "rotate", 0, 0.0)
     rig.key(A, "e_head", "rotate", 0.9, -6.0)
@@ -429,9 +431,10 @@ def view4():
     rig.bones.append(("heart", "root", (hx - 40, hy)))
     rig.prop("heart", "heart", heart_prop(rig.doc, hx - 40, 1024 - hy, 60), (hx - 40, hy), (84, 84))
     C = "Call"
-    reach(rig, C, "e", "R", (ear[0] + 6, ear[1] - 30), (0.1, 0.8, None, None), bend=-1, phone=ep)
+    reach(rig, C, "e", "R", (ear[0] + 6, ear[1] - 30), (0.1, 0.8, None, None), bend=-1)
     # The phone turns to lie along her cheek.
     r1, r2 = ik(rig, "e", "R", (ear[0] + 6, ear[1] - 30), -1)
+    rig.key(C, ep, "rotate", 0.1, 0.0)
     rig.key(C, ep, "rotate", 0.8, float(-(r1 + r2) + 12))
     rig.key(C, "e_head", "rotate", 0.3, 0.0)
     rig.key(C, "e_head", "rotate", 0.9, -7.0)
