@@ -1,5 +1,8 @@
 #include "Classes/paint/Clipping_finger.h"
 
+#include "Classes/paint/PaintKit.h"
+#include "Classes/shell/Create.h"
+
 #include "Classes/shell/GoogleAnalytics.h"
 #include "Classes/shell/Kit.h"
 #include "Classes/shell/demoClass.h"
@@ -25,17 +28,10 @@ const std::string& fileOf(Sprite* sprite) {
 }  // namespace
 
 Clipping_finger::Clipping_finger() = default;
-Clipping_finger::~Clipping_finger() {
-    if (listener_ && Director::get()) Director::get()->dispatcher().remove(listener_);
-}
+Clipping_finger::~Clipping_finger() = default;
 
 Clipping_finger* Clipping_finger::create() {
-    auto* layer = new Clipping_finger();
-    if (!layer->init()) {
-        delete layer;
-        return nullptr;
-    }
-    return autoreleased(layer);
+    return createInitialised<Clipping_finger>();
 }
 
 bool Clipping_finger::init() {
@@ -46,11 +42,7 @@ bool Clipping_finger::init() {
     GoogleAnalytics::sendScreen("Velmora : Clipping_finger");
     demoClass::QoviPromotion_ShowHomeScreenPopup(false);
     demoClass::QoviPromotion_HideMoreButton();
-    listener_ = MultiTouchListener::create();
-    listener_->onBegan = [this](const std::vector<Touch*>& t, Event* e) { onTouchesBegan(t, e); };
-    listener_->onMoved = [this](const std::vector<Touch*>& t, Event* e) { onTouchesMoved(t, e); };
-    listener_->onEnded = [this](const std::vector<Touch*>& t, Event* e) { onTouchesEnded(t, e); };
-    director->dispatcher().add(listener_, this);
+    touches_.bind(this);
     director->dispatcher().setEnabled(true);
     return true;
 }

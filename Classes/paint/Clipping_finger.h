@@ -6,7 +6,9 @@
 
 #include <vector>
 
+#include "Classes/paint/PaintKit.h"
 #include "Classes/paint/SpriteFloodFill1.h"
+#include "Classes/shell/Create.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Scene.h"
 
@@ -62,6 +64,7 @@ public:
 private:
     Clipping_finger();
     bool init() override;
+    friend Clipping_finger* createInitialised<Clipping_finger>();
     void showColourAbovePattern(const char* format, int n);
     Vec2 locationInLayer(const std::vector<Touch*>& touches) const;
     void pickUp();
@@ -78,7 +81,7 @@ private:
     int heldTag_ = -1;
     int patternShown_ = 0;
     int lastPattern_ = 0;
-    Ptr<MultiTouchListener> listener_;
+    LayerTouches touches_;
 };
 
 }  // namespace velmora

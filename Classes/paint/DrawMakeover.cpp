@@ -1,5 +1,7 @@
 #include "Classes/paint/DrawMakeover.h"
 
+#include "Classes/shell/Create.h"
+
 #include "Classes/paint/PaintKit.h"
 #include "Classes/paint/RenderAndRead.h"
 #include "Classes/shell/Globals.h"
@@ -38,17 +40,10 @@ FacePixels& DrawMakeover::faceOf(int tool) {
 }
 
 DrawMakeover::DrawMakeover() = default;
-DrawMakeover::~DrawMakeover() {
-    if (listener_ && Director::get()) Director::get()->dispatcher().remove(listener_);
-}
+DrawMakeover::~DrawMakeover() = default;
 
 DrawMakeover* DrawMakeover::create() {
-    auto* layer = new DrawMakeover();
-    if (!layer->init()) {
-        delete layer;
-        return nullptr;
-    }
-    return autoreleased(layer);
+    return createInitialised<DrawMakeover>();
 }
 
 bool DrawMakeover::init() {
@@ -65,11 +60,7 @@ bool DrawMakeover::init() {
     setBrushSize(kStartingBrushSize);
     tapEnabled_ = true;
 
-    listener_ = TouchListener::create();
-    listener_->onBegan = [this](Touch* t, Event* e) { return onTouchesBegan(t, e); };
-    listener_->onMoved = [this](Touch* t, Event* e) { onTouchesMoved(t, e); };
-    listener_->onEnded = [this](Touch* t, Event* e) { onTouchesEnded(t, e); };
-    director->dispatcher().add(listener_, this);
+    touches_.bind(this);
     return true;
 }
 

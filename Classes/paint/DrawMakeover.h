@@ -14,7 +14,9 @@
 
 #include "Classes/paint/BrushMask.h"
 #include "Classes/paint/FaceLayers.h"
+#include "Classes/paint/PaintKit.h"
 #include "Classes/paint/Texture2DMutable.h"
+#include "Classes/shell/Create.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Scene.h"
 
@@ -92,6 +94,7 @@ public:
 private:
     DrawMakeover();
     bool init() override;
+    friend DrawMakeover* createInitialised<DrawMakeover>();
     static bool valid(int tool) { return tool >= kLips && tool <= kEyeBrow; }
     static FacePixels& faceOf(int tool);
 
@@ -126,7 +129,7 @@ private:
     bool tapEnabled_ = false;
     Choice source_;   // what the colour source shows
     Choice pending_;  // a choice made during the lock
-    Ptr<TouchListener> listener_;
+    LayerTouches touches_;
 };
 
 }  // namespace velmora

@@ -25,6 +25,17 @@ Ptr<Texture2DMutable> textureOfPicture(Image&& picture, int width, int height) {
     return Ptr<Texture2DMutable>(Texture2DMutable::create(std::move(picture)));
 }
 
+void LayerTouches::add(Listener* listener, Node* layer) {
+    Director* director = Director::get();
+    if (director == nullptr) return;
+    listener_ = listener;
+    director->dispatcher().add(listener, layer);
+}
+
+LayerTouches::~LayerTouches() {
+    if (listener_ && Director::get()) Director::get()->dispatcher().remove(listener_);
+}
+
 unsigned playPaintSound(std::string_view file) {
     Director* director = Director::get();
     if (director == nullptr || director->audio() == nullptr) return 0;

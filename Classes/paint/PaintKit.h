@@ -3,8 +3,10 @@
 // pixel of a read-back picture, and a sound effect that stays silent without an audio engine.
 
 #include <string_view>
+#include <vector>
 
 #include "Classes/paint/Texture2DMutable.h"
+#include "engine/input/Input.h"
 #include "engine/render/Image.h"
 
 namespace velmora {
@@ -28,6 +30,38 @@ inline Color4B imagePixel(const Image& picture, int x, int y) {
     return {static_cast<uint8_t>(v >> 24), static_cast<uint8_t>(v >> 16), static_cast<uint8_t>(v >> 8),
             static_cast<uint8_t>(v)};
 }
+
+// A painting layer's own touch listener, bound to the layer's onTouchesBegan / Moved / Ended, registered with the
+// layer's place in the scene graph, swallowing nothing; it goes when the layer goes. One-by-one for a layer whose
+// handlers take one touch, all-at-once for one whose handlers take the list.
+class LayerTouches {
+public:
+    template <class L>
+    void bind(L* layer) {
+        if constexpr (requires(Touch * t, Event * e) { layer->onTouchesBegan(t, e); }) {
+            auto* one = TouchListener::create();
+            one->onBegan = [layer](Touch* t, Event* e) { return layer->onTouchesBegan(t, e); };
+            one->onMoved = [layer](Touch* t, Event* e) { layer->onTouchesMoved(t, e); };
+            one->onEnded = [layer](Touch* t, Event* e) { layer->onTouchesEnded(t, e); };
+            add(one, layer);
+        } else {
+            using List = const std::vector<Touch*>&;
+            auto* all = MultiTouchListener::create();
+            all->onBegan = [layer](List t, Event* e) { layer->onTouchesBegan(t, e); };
+            all->onMoved = [layer](List t, Event* e) { layer->onTouchesMoved(t, e); };
+            all->onEnded = [layer](List t, Event* e) { layer->onTouchesEnded(t, e); };
+            add(all, layer);
+        }
+    }
+    LayerTouches() = default;
+    ~LayerTouches();
+    LayerTouches(const LayerTouches&) = delete;
+    LayerTouches& operator=(const LayerTouches&) = delete;
+
+private:
+    void add(Listener* listener, Node* layer);
+    Ptr<Listener> listener_;
+};
 
 // Plays a sound effect once; 0 without an audio engine.
 unsigned playPaintSound(std::string_view file);

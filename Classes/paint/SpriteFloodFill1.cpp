@@ -1,5 +1,7 @@
 #include "Classes/paint/SpriteFloodFill1.h"
 
+#include "Classes/shell/Create.h"
+
 #include <algorithm>
 
 #include "Classes/paint/PaintKit.h"
@@ -26,27 +28,16 @@ bool sameColour(Color4B a, Color4B b) {
 }  // namespace
 
 SpriteFloodFill1::SpriteFloodFill1() = default;
-SpriteFloodFill1::~SpriteFloodFill1() {
-    if (listener_ && Director::get()) Director::get()->dispatcher().remove(listener_);
-}
+SpriteFloodFill1::~SpriteFloodFill1() = default;
 
 SpriteFloodFill1* SpriteFloodFill1::create() {
-    auto* layer = new SpriteFloodFill1();
-    if (!layer->init()) {
-        delete layer;
-        return nullptr;
-    }
-    return autoreleased(layer);
+    return createInitialised<SpriteFloodFill1>();
 }
 
 bool SpriteFloodFill1::init() {
     Director* director = Director::get();
     if (director == nullptr || !Layer::init()) return false;
-    listener_ = TouchListener::create();
-    listener_->onBegan = [this](Touch* t, Event* e) { return onTouchesBegan(t, e); };
-    listener_->onMoved = [this](Touch* t, Event* e) { onTouchesMoved(t, e); };
-    listener_->onEnded = [this](Touch* t, Event* e) { onTouchesEnded(t, e); };
-    director->dispatcher().add(listener_, this);
+    touches_.bind(this);
     brushSprite_ = addBrushSprite(this);
     setBrushSize(kBrushSize, 1);
     return true;

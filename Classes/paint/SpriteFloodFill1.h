@@ -10,7 +10,9 @@
 #include <string>
 
 #include "Classes/paint/BrushMask.h"
+#include "Classes/paint/PaintKit.h"
 #include "Classes/paint/Texture2DMutable.h"
+#include "Classes/shell/Create.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Scene.h"
 
@@ -75,6 +77,7 @@ public:
 private:
     SpriteFloodFill1();
     bool init() override;
+    friend SpriteFloodFill1* createInitialised<SpriteFloodFill1>();
     Vec2 locationInLayer(Vec2 location) const;
     void soundGate();
     void stampCell(int x, int y);
@@ -88,7 +91,7 @@ private:
     bool sfxBusy_ = false;
     unsigned sfxId_ = 0;
     Vec2 touchPoint, previousPoint, stampPoint;
-    Ptr<TouchListener> listener_;
+    LayerTouches touches_;
 };
 
 }  // namespace velmora
