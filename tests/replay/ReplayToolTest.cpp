@@ -121,3 +121,12 @@ TEST_F(ReplayTool, AShotIsTheFrameAtTheSurfaceSizeTopRowFirst) {
     EXPECT_EQ(shot.pixelAt(37, 62), 0x283cdcffu);
     EXPECT_EQ(shot.pixelAt(250, 450), 0xf078b4ffu);
 }
+
+TEST_F(ReplayTool, AGivenDataFolderIsKeptAndAShareIsDoneInTheNextFrame) {
+    // A tap in the top-left corner makes the probe write its picture and share it.
+    Ran ran = replay("wait 0.1\ntap 20 1004\nwait 0.1\n", {"--data", (dir_ / "data").string(), "--draw"});
+    EXPECT_EQ(ran.status, 0) << ran.out << ran.err;
+    EXPECT_TRUE(has(ran.out, "0.117 host SaveImageAndroidJNI Image_Save.png")) << ran.out;
+    EXPECT_TRUE(has(ran.out, "0.133 log probe share done")) << ran.out;
+    EXPECT_TRUE(fs::exists(dir_ / "data/Image_Save.png"));
+}
