@@ -230,3 +230,21 @@ TEST_F(FrameAnimations, FramesFromFilesTakeTheirOwnSizeAndTheLastOneStays) {
 
 }  // namespace
 }  // namespace velmora
+
+namespace velmora {
+namespace {
+
+using GlErrors = test::EngineTest;
+
+TEST_F(GlErrors, AGlErrorIsReportedThroughTheLogAfterTheFrame) {
+    runScene();
+    drawScreen();
+    EXPECT_TRUE(errors().empty());
+    glEnable(0x1234);  // not a capability: GL_INVALID_ENUM
+    drawScreen();
+    ASSERT_EQ(errors().size(), 1u);
+    EXPECT_NE(errors()[0].find("GL error 0x0500"), std::string::npos) << errors()[0];
+}
+
+}  // namespace
+}  // namespace velmora
