@@ -29,14 +29,46 @@ JOHN_HAIR = ("#c98c5c", "#9c6040", "#6a3c2c", "#4e2a1e", "#2e1710")
 JEANS = ("#c9a3c4", "#9a6596", "#733d72", "#55245a", "#381440")  # his plum trousers
 
 
+# Young-adult proportions: the legs are drawn this much longer than the short figure the parts were first laid
+# out on, everything above the hips stands that much higher, and the heads are a little smaller.
+EMMA_LEG, JOHN_LEG, HEAD_SCALE = 100, 110, 0.86
+HEAD_PARTS = ("head", "eyes", "eyes_shut", "mouth", "mouth_open", "mouth_kiss", "hairfront", "hairback")
+
+
+def restyle(fig, leg, head_scale, neck_y):
+    """Lifts every part above the legs by leg, and scales the head's parts about the top of the neck."""
+    for name, (svg, (x0, y0, x1, y1)) in list(fig.parts.items()):
+        if name in ("legL", "legR"):
+            continue
+        if name in HEAD_PARTS:
+            k = head_scale
+            svg = f'<g transform="translate(0 {f(neck_y)}) scale({k}) translate(0 {f(-neck_y)})">{svg}</g>'
+            y0, y1 = neck_y + (y0 - neck_y) * k, neck_y + (y1 - neck_y) * k
+            x0, x1 = x0 * k, x1 * k
+        fig.parts[name] = (f'<g transform="translate(0 {-leg})">{svg}</g>', (x0, y0 - leg, x1, y1 - leg))
+    fig.lift, fig.head_scale, fig.neck_y = leg, head_scale, neck_y
+    for j, (x, y) in list(fig.joints.items()):
+        if j == "head":
+            y = neck_y + (y - neck_y) * head_scale
+        fig.joints[j] = (x, y - leg)
+
+
 class Figure:
     def __init__(self, name):
         self.name = name
         self.parts = {}    # part -> (svg text, (x0, y0, x1, y1) local box)
         self.joints = {}   # joint -> (x, y) local, y down
+        self.lift, self.head_scale, self.neck_y = 0, 1.0, 0
 
     def part(self, name, svg, box):
         self.parts[name] = (svg, box)
+
+    def map(self, pt, head=False):
+        """Where a point drawn on the short layout (on the head, when head is true) lies on the finished figure."""
+        x, y = pt
+        if head:
+            x, y = x * self.head_scale, self.neck_y + (y - self.neck_y) * self.head_scale
+        return x, y - self.lift
 
 
 def capsule(x0, y0, x1, y1, r0, r1):
@@ -126,13 +158,13 @@ def emma(doc):
     # Legs with rose shoes.
     for side, name in ((-1, "legL"), (1, "legR")):
         x = 20 * side
-        leg = capsule(x, -210, x + 2 * side, -24, 14, 10)
+        leg = capsule(x, -210 - EMMA_LEG, x + 2 * side, -24, 14, 10)
         shoe = (f"M{f(x - 16 + 4 * side)},{f(-4)} C{f(x - 18 + 4 * side)},{f(-26)} {f(x + 12 + 4 * side)},{f(-30)} {f(x + 16 + 8 * side)},{f(-12)} "
                 f"C{f(x + 18 + 8 * side)},{f(-2)} {f(x + 6)},{f(2)} {f(x - 16 + 4 * side)},{f(-4)} Z")
-        svg = (lit(doc, leg, SKIN, (x - 14, -210, x + 14, -24), line_w=2.5, gloss=False) +
+        svg = (lit(doc, leg, SKIN, (x - 14, -210 - EMMA_LEG, x + 14, -24), line_w=2.5, gloss=False) +
                f'<path d="M{f(x - 11)},{f(-40)} h22" stroke="#ffffff" stroke-width="6" stroke-linecap="round"/>' +
                lit(doc, shoe, ROSE, (x - 18, -30, x + 26, 2), line_w=2.5))
-        fig.part(name, svg, (x - 40, -220, x + 40, 10))
+        fig.part(name, svg, (x - 40, -220 - EMMA_LEG, x + 40, 10))
     # Skirt: a rose bell with folds and a gold band.
     skirt = "M-42,-268 C-58,-230 -74,-200 -84,-166 Q0,-146 84,-166 C74,-200 58,-230 42,-268 Z"
     sk = lit(doc, skirt, ROSE, (-84, -268, 84, -150), line_w=3)
@@ -198,6 +230,7 @@ def emma(doc):
            "M56,-548 C50,-580 24,-584 24,-560 C24,-546 40,-542 52,-546 Z")
     hf += lit(doc, bow, ROSE, (24, -584, 96, -536), line_w=2.5) + '<circle cx="57" cy="-546" r="7" fill="#ff8fbb" stroke="#b82d6f" stroke-width="2"/>'
     fig.part("hairfront", hf, (-90, -600, 110, -470))
+    restyle(fig, EMMA_LEG, HEAD_SCALE, -392)
     return fig
 
 
@@ -211,13 +244,13 @@ def john(doc):
              shoulderL=(-60, -386), elbowL=(-72, -300), shoulderR=(60, -386), elbowR=(72, -300))
     for side, name in ((-1, "legL"), (1, "legR")):
         x = 24 * side
-        leg = f"M{f(x - 20)},{f(-262)} L{f(x - 17)},{f(-30)} H{f(x + 17)} L{f(x + 20)},{f(-262)} Z"
+        leg = f"M{f(x - 20)},{f(-262 - JOHN_LEG)} L{f(x - 17)},{f(-30)} H{f(x + 17)} L{f(x + 20)},{f(-262 - JOHN_LEG)} Z"
         shoe = (f"M{f(x - 20)},{f(-4)} C{f(x - 22)},{f(-30)} {f(x + 16)},{f(-36)} {f(x + 20 + 8 * side)},{f(-16)} "
                 f"C{f(x + 24 + 8 * side)},{f(-2)} {f(x + 8)},{f(3)} {f(x - 20)},{f(-4)} Z")
-        svg = (lit(doc, leg, JEANS, (x - 20, -262, x + 20, -30), line_w=2.5) +
-               f'<path d="M{f(x + 6 * side)},{f(-250)} L{f(x + 8 * side)},{f(-40)}" stroke="{JEANS[3]}" stroke-width="2" opacity="0.6"/>' +
+        svg = (lit(doc, leg, JEANS, (x - 20, -262 - JOHN_LEG, x + 20, -30), line_w=2.5) +
+               f'<path d="M{f(x + 6 * side)},{f(-250 - JOHN_LEG)} L{f(x + 8 * side)},{f(-40)}" stroke="{JEANS[3]}" stroke-width="2" opacity="0.6"/>' +
                lit(doc, shoe, WOOD, (x - 22, -36, x + 30, 3), line_w=2.5))
-        fig.part(name, svg, (x - 45, -272, x + 45, 12))
+        fig.part(name, svg, (x - 45, -272 - JOHN_LEG, x + 45, 12))
     neck = capsule(0, -432, 0, -388, 18, 20)
     shirt = ("M-50,-394 C-68,-390 -74,-376 -72,-352 C-70,-320 -62,-290 -56,-254 L56,-254 C62,-290 70,-320 72,-352 "
              "C74,-376 68,-390 50,-394 Q0,-372 -50,-394 Z")
@@ -271,6 +304,7 @@ def john(doc):
     hr += (f'<path d="M-30,-598 Q10,-612 46,-594" fill="none" stroke="{JOHN_HAIR[0]}" stroke-width="6" stroke-linecap="round" opacity="0.7"/>'
            f'<path d="M-6,-616 q10,-14 26,-12 q-10,4 -12,12" fill="{JOHN_HAIR[2]}" stroke="{JOHN_HAIR[4]}" stroke-width="2.5"/>')
     fig.part("hairfront", hr, (-95, -640, 95, -490))
+    restyle(fig, JOHN_LEG, HEAD_SCALE, -432)
     return fig
 
 

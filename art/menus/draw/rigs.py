@@ -108,7 +108,7 @@ def ik(rig, key, side, target, bend=1):
     sh = rig.joint(key, "shoulder" + side)
     el = rig.joint(key, "elbow" + side)
     wrist_local = {"L": (-66, -200), "R": (66, -200)} if fig.name == "emma" else {"L": (-76, -216), "R": (76, -216)}
-    wr = rig.point(key, wrist_local[side])
+    wr = rig.point(key, fig.map(wrist_local[side]))
     l1 = math.dist(sh, el)
     l2 = math.dist(el, wr)
     dx, dy = target[0] - sh[0], target[1] - sh[1]
@@ -137,10 +137,10 @@ def title_couple():
     rig = Rig("Main", (617, -65), scale=2)
     rig.src = "couple.svg"
     emma, john = figures.emma(rig.doc), figures.john(rig.doc)
-    rig.add_figure("j", john, JOHN_ORDER, (690, -104), 0.92)
-    rig.add_figure("e", emma, EMMA_ORDER, (522, -104), 0.92)
+    rig.add_figure("j", john, JOHN_ORDER, (676, -108), 1.0)
+    rig.add_figure("e", emma, EMMA_ORDER, (508, -108), 1.0)
     # A lipstick print appears on his cheek when she kisses it.
-    mx, my = rig.point("j", (-36, -458))
+    mx, my = rig.point("j", john.map((-36, -458), head=True))
     mark = (f'<g transform="translate({f(mx)} {f(1024 - my)}) rotate(-12)">'
             '<path d="M-11,-1 Q-6,-7 0,-3 Q6,-7 11,-1 Q6,3 0,2 Q-6,3 -11,-1 Z" fill="#f0569a" opacity="0.85"/>'
             '<path d="M-10,1 Q0,11 10,1 Q0,5 -10,1 Z" fill="#e0407f" opacity="0.85"/></g>')
@@ -148,12 +148,12 @@ def title_couple():
     # drawn on his face, under her head
     entry = rig.slots.pop()
     rig.slots.insert([s[0] for s in rig.slots].index("j_hairfront") + 1, entry)
-    hx, hy = 606, 500
+    hx, hy = 594, 640
     sx, sy = rig.svg_xy((hx, hy))
     rig.bones.append(("heart", "root", rig.scene((hx, hy))))
     rig.prop("heart", "heart", heart_prop(rig.doc, sx, sy, 56), rig.scene((hx, hy)), (80, 80))
     K = "Kiss"
-    for t, v in [(0, (0, 0)), (0.6, (6, 26)), (1.7, (6, 26)), (2.3, (0, 0)), (3.0, (0, 0))]:
+    for t, v in [(0, (0, 0)), (0.6, (24, 28)), (1.7, (24, 28)), (2.3, (0, 0)), (3.0, (0, 0))]:
         rig.key(K, "e_root", "translate", t, v)
     for bone, peak in [("e_chest", -7), ("e_head", -5), ("e_legL", -16), ("j_chest", 6), ("j_head", 8)]:
         for t, v in [(0, 0), (0.6, peak), (1.7, peak), (2.3, 0), (3.0, 0)]:
@@ -180,7 +180,7 @@ def hand_phone(rig, key, side, w, case=figures.ROSE):
     """A phone in a figure's hand, on its own bone under the forearm so it can stay upright as the arm turns."""
     fig, tx, ty, s = rig.figs[key]
     wrist = {"emma": (66, -194), "john": (76, -208)}[fig.name]
-    c = rig.point(key, (wrist[0] * (1 if side == "R" else -1), wrist[1]))
+    c = rig.point(key, fig.map((wrist[0] * (1 if side == "R" else -1), wrist[1])))
     bone = f"{key}_phone"
     rig.bones.append((bone, f"{key}_fore{side}", c))
     sx, sy = c[0], 1024 - c[1]
@@ -216,8 +216,8 @@ def view2():
     rig.src = "view2.svg"
     emma, john = figures.emma(rig.doc), figures.john(rig.doc)
     S = 1.3
-    rig.add_figure("j", john, JOHN_ORDER, (562, -112), S)
-    rig.add_figure("e", emma, EMMA_ORDER, (226, -112), S)
+    rig.add_figure("j", john, JOHN_ORDER, (562, -150), S)
+    rig.add_figure("e", emma, EMMA_ORDER, (226, -150), S)
     # It is his phone she types her number into: sky blue, not her rose one.
     jp = hand_phone(rig, "j", "L", 44, SKY)
     ep = hand_phone(rig, "e", "R", 44, SKY)
@@ -425,8 +425,8 @@ def view4():
     emma = figures.emma(rig.doc)
     rig.add_figure("e", emma, EMMA_ORDER, (384, -112), 1.3)
     ep = hand_phone(rig, "e", "R", 40)
-    ear = rig.point("e", (74, -452))
-    hx, hy = rig.point("e", (0, -600))
+    ear = rig.point("e", emma.map((74, -452), head=True))
+    hx, hy = rig.point("e", emma.map((0, -600), head=True))
     sx, sy = rig.svg_xy((0, 0))
     rig.bones.append(("heart", "root", (hx - 40, hy)))
     rig.prop("heart", "heart", heart_prop(rig.doc, hx - 40, 1024 - hy, 60), (hx - 40, hy), (84, 84))
@@ -440,7 +440,7 @@ def view4():
     rig.key(C, "e_head", "rotate", 0.9, -7.0)
     rig.key(C, "e_head", "rotate", 1.7, -4.0)
     rig.key(C, "e_head", "rotate", 2.4, -7.0)
-    reach(rig, C, "e", "L", rig.point("e", (-10, -330)), (0.5, 1.1, None, None), bend=1)
+    reach(rig, C, "e", "L", rig.point("e", emma.map((-10, -330))), (0.5, 1.1, None, None), bend=1)
     rig.key(C, "e_root", "translate", 0.9, (0, 0))
     rig.key(C, "e_root", "translate", 1.3, (0, 10))
     rig.key(C, "e_root", "translate", 1.6, (0, 0))

@@ -381,7 +381,7 @@ def props(doc):
     ph.append(f'<circle cx="0" cy="-110" r="96" fill="#eef9ff" stroke="#ffffff" stroke-width="6"/>')
     john = figures.john(doc)
     cp = doc.clip(ellipse_d(0, -110, 92, 92))
-    ph.append(f'<g clip-path="{cp}"><g transform="translate(0 340) scale(0.82)">' +
+    ph.append(f'<g clip-path="{cp}"><g transform="translate(0 500) scale(0.95)">' +
               "".join(john.parts[p][0] for p in ("torso", "head", "eyes", "mouth_open", "hairfront")) + "</g></g>")
     ph.append(f'<path d="{heart_d(60, -40, 40)}" fill="#ff8fbb" stroke="#b82d6f" stroke-width="3"/>')
     for k, y in enumerate((40, 74)):
