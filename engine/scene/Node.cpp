@@ -390,6 +390,12 @@ void Node::resume() {
 
 // ---- drawing ----
 
+bool Node::shownOnScreen() const {
+    for (const Node* n = this; n; n = n->parent_)
+        if (!n->visible_) return false;
+    return true;
+}
+
 bool Node::drawsNothing() const {
     return !visible_ || scaleX_ == 0 || scaleY_ == 0 || displayedOpacity_ == 0;
 }

@@ -105,6 +105,8 @@ public:
     // ---- look ----
     bool visible() const { return visible_; }
     void setVisible(bool v) { visible_ = v; }
+    // Visible, and so are all its ancestors.
+    bool shownOnScreen() const;
     uint8_t opacity() const { return opacity_; }
     void setOpacity(uint8_t o);
     uint8_t displayedOpacity() const { return displayedOpacity_; }

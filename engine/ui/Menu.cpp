@@ -5,16 +5,6 @@
 
 namespace velmora {
 
-namespace {
-
-bool shownOnScreen(const Node* n) {
-    for (; n; n = n->parent())
-        if (!n->visible()) return false;
-    return true;
-}
-
-}  // namespace
-
 // ---- MenuItemImage ----
 
 MenuItemImage* MenuItemImage::create(std::string_view normal, std::string_view selected, Callback callback) {
@@ -70,7 +60,7 @@ Menu* Menu::create(const std::vector<MenuItemImage*>& items) {
     m->listener_ = TouchListener::create();
     m->listener_->setSwallowTouches(true);
     m->listener_->onBegan = [m](Touch* t, Event*) {
-        if (!m->enabled_ || !shownOnScreen(m)) return false;
+        if (!m->enabled_ || !m->shownOnScreen()) return false;
         m->pressed_ = m->itemAt(t->location());
         if (!m->pressed_) return false;
         m->pressed_->select();

@@ -8,14 +8,6 @@
 
 namespace velmora {
 
-namespace {
-bool shownOnScreen(const Node* n) {
-    for (; n; n = n->parent())
-        if (!n->visible()) return false;
-    return true;
-}
-}  // namespace
-
 Slider* Slider::create(std::string_view track, std::string_view progress, std::string_view thumb) {
     Sprite* t = Sprite::create(track);
     Sprite* p = Sprite::create(progress);
@@ -38,7 +30,7 @@ Slider* Slider::create(std::string_view track, std::string_view progress, std::s
     s->listener_ = TouchListener::create();
     s->listener_->setSwallowTouches(true);
     s->listener_->onBegan = [s](Touch* touch, Event*) {
-        if (!s->enabled_ || !shownOnScreen(s)) return false;
+        if (!s->enabled_ || !s->shownOnScreen()) return false;
         Vec2 local = s->toNodeSpace(touch->location());
         Size c = s->contentSize();
         Size k = s->thumb_->contentSize();
