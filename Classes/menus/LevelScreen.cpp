@@ -192,6 +192,7 @@ void LevelScreen::buildWaterfalls() {
     for (size_t i = 0; i < waterfalls_.size(); ++i) {
         const Waterfall& fall = kWaterfalls[i];
         std::vector<std::string> frames;
+        frames.reserve(static_cast<size_t>(fall.frameCount));
         for (int frame = 0; frame < fall.frameCount; ++frame) frames.push_back(getFormatedString(fall.frames, frame));
         Sprite* sprite = createSprite(boardLayer_, frames.front(), fall.at, kGroundZ);
         sprite->run(repeatForever(animate(Animation::create(frames, kWaterfallFrameSeconds))));

@@ -50,6 +50,7 @@ void StoryView::View1Start() {
 // 5.5 s: John walks in, the heart beats, and the board rises with his question.
 void StoryView::ShowSpine() {
     std::vector<std::string> pages;
+    pages.reserve(kPageCount);
     for (int page = 1; page <= kPageCount; ++page) pages.push_back(getFormatedString("Story_BkgChange%d.png", page));
     pictureBook_->run(repeatForever(animate(Animation::create(pages, kPageSeconds))));
 
