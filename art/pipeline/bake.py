@@ -181,7 +181,8 @@ def main(argv=None):
         for name in wanted:
             if name not in available:
                 raise ArtError(f"no scene folder art/{name} (scenes: {', '.join(available)})")
-        assets = Path(args.sample and ROOT / "build" / "art-sample" or args.assets)
+        # A sample proves the pipeline still works without touching the committed assets.
+        assets = ROOT / "build" / "art-sample" if args.sample else Path(args.assets)
         assets.mkdir(parents=True, exist_ok=True)
         (ROOT / "build").mkdir(exist_ok=True)
         with tempfile.TemporaryDirectory(prefix="bake-", dir=ROOT / "build") as tmp:
