@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 #include <png.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 
@@ -125,35 +126,43 @@ void BM_NailMove40(benchmark::State& state) {
 }
 BENCHMARK(BM_NailMove40)->Unit(benchmark::kMicrosecond);
 
-// The six face layers full of colour, as after a makeover that covered the whole canvas.
-DrawMakeover* paintedMakeover(World& w) {
-    for (FacePixels* face :
-         {&Lips_Buffer, &Blush_Buffer, &EyeLash_Buffer, &EyeLiner_Buffer, &EyeShadow_Buffer, &EyeBrow_Buffer})
+// The six face layers after a makeover: range(0) 0 paints each tool's part of the face (a 240 x 160 patch of
+// varied colour on a clear canvas), 1 fills the whole canvas of all six, the dearest case.
+DrawMakeover* paintedMakeover(World& w, bool wholeCanvas) {
+    const Vec2 places[] = {{320, 486}, {324, 539}, {320, 623}, {322, 620}, {319, 638}, {321, 683}};
+    FacePixels* faces[] = {&Lips_Buffer,     &Blush_Buffer,     &EyeLash_Buffer,
+                           &EyeLiner_Buffer, &EyeShadow_Buffer, &EyeBrow_Buffer};
+    for (int i = 0; i < 6; ++i) {
+        faces[i]->fill({});
         for (int x = 0; x < 768; ++x)
-            for (int y = 0; y < 1024; ++y)
-                (*face)[faceIndex(x, y)] = {static_cast<uint8_t>(x / 3), static_cast<uint8_t>(y / 4),
-                                            static_cast<uint8_t>((x + y) / 8), 255};
+            for (int y = 0; y < 1024; ++y) {
+                const bool inPatch = std::abs(x - places[i].x) < 120 && std::abs(y - places[i].y) < 80;
+                if (wholeCanvas || inPatch)
+                    (*faces[i])[faceIndex(x, y)] = {static_cast<uint8_t>(x / 3), static_cast<uint8_t>(y / 4),
+                                                    static_cast<uint8_t>((x + y) / 8), 255};
+            }
+    }
     isMakeupMaintain = true;
     DrawMakeover* layer = DrawMakeover::create();
     w.scene->addChild(layer);
     Sprite* any = Sprite::create(w.canvas());
-    layer->create_Lips(any, {384, 512}, true);
-    layer->create_Blush(any, {384, 512});
-    layer->create_EyeLash(any, {384, 512}, true);
-    layer->create_EyeLiner(any, {384, 512});
-    layer->create_EyeShadow(any, {384, 512});
-    layer->create_EyeBrow(any, {384, 512}, true);
+    layer->create_Lips(any, places[0], true);
+    layer->create_Blush(any, places[1]);
+    layer->create_EyeLash(any, places[2], true);
+    layer->create_EyeLiner(any, places[3]);
+    layer->create_EyeShadow(any, places[4]);
+    layer->create_EyeBrow(any, places[5], true);
     return layer;
 }
 
 void BM_TakeScreenShot(benchmark::State& state) {
     World& w = world();
-    DrawMakeover* layer = paintedMakeover(w);
+    DrawMakeover* layer = paintedMakeover(w, state.range(0) == 1);
     while (state.KeepRunning()) layer->Take_ScreenShot("Makeup_Photo.png");
     layer->removeFromParent();
     w.director->frame(1.0f / 60);
 }
-BENCHMARK(BM_TakeScreenShot)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_TakeScreenShot)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The yardstick: a bare PNG encode at zlib's fastest level, no filtering, of one face layer's pixels, six times.
 void fastEncode(const Image& image, std::vector<uint8_t>& out) {
@@ -180,7 +189,7 @@ void fastEncode(const Image& image, std::vector<uint8_t>& out) {
 
 void BM_SixFastPngEncodes(benchmark::State& state) {
     World& w = world();
-    DrawMakeover* layer = paintedMakeover(w);
+    DrawMakeover* layer = paintedMakeover(w, state.range(0) == 1);
     std::vector<Image> faces;
     for (int tool = kLips; tool <= kEyeBrow; ++tool) {
         Texture2DMutable* t = layer->toolTexture(tool);
@@ -196,7 +205,18 @@ void BM_SixFastPngEncodes(benchmark::State& state) {
     layer->removeFromParent();
     w.director->frame(1.0f / 60);
 }
-BENCHMARK(BM_SixFastPngEncodes)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SixFastPngEncodes)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+void BM_EngineEncodes(benchmark::State& state) {
+    World& w = world();
+    DrawMakeover* layer = paintedMakeover(w, state.range(0) == 1);
+    Texture2DMutable* t = layer->toolTexture(kLips);
+    Image face(768, 1024, std::vector<uint8_t>(t->getTexData(), t->getTexData() + 768 * 1024 * 4));
+    while (state.KeepRunning()) benchmark::DoNotOptimize(face.encodePng(true).data());
+    layer->removeFromParent();
+    w.director->frame(1.0f / 60);
+}
+BENCHMARK(BM_EngineEncodes)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace velmora
