@@ -238,7 +238,7 @@ void Label::setTextColor(Color4B c) {
 
 void Label::render() {
     FT_Face face = faceFor(font_);
-    int pixelSize = std::max(1, static_cast<int>(std::lround(size_)));
+    int pixelSize = std::clamp(static_cast<int>(std::lround(size_)), 1, 1024);
     std::vector<Line> lines;
     float lineHeight = static_cast<float>(pixelSize);
     float ascender = lineHeight * 0.8f;
@@ -252,8 +252,10 @@ void Label::render() {
     float textHeight = lineHeight * static_cast<float>(std::max<size_t>(lines.size(), 1));
     float w = dimensions_.width > 0 ? dimensions_.width : textWidth;
     float h = dimensions_.height > 0 ? dimensions_.height : textHeight;
-    int pw = std::max(1, static_cast<int>(std::ceil(w)));
-    int ph = std::max(1, static_cast<int>(std::ceil(h)));
+    // The texture stays within what every GL takes; text beyond that is cut, not a failed upload.
+    constexpr float kMaxSide = 4096;
+    int pw = std::max(1, static_cast<int>(std::ceil(std::min(w, kMaxSide))));
+    int ph = std::max(1, static_cast<int>(std::ceil(std::min(h, kMaxSide))));
 
     std::vector<uint8_t> coverage(static_cast<size_t>(pw) * ph, 0);
     float top = v_ == VAlign::Top ? 0 : v_ == VAlign::Center ? (h - textHeight) / 2 : h - textHeight;
@@ -298,7 +300,7 @@ void Label::render() {
     texture_ = hold;
     blend_ = BlendFunc::kPremultiplied;
     // The content is the laid-out text's size; the texture only rounds it up to whole pixels.
-    setTextureRect({0, 0, w, h});
+    setTextureRect({0, 0, std::min(w, static_cast<float>(pw)), std::min(h, static_cast<float>(ph))});
     updateColor();
 }
 
