@@ -113,11 +113,14 @@ def eye(doc, cx, cy, rx, ry, iris=("#c98c5c", "#9c6040", "#6a3c2c"), lash=True, 
     if lash:
         # Mirror about the eye's centre for the left eye, so both lids lift towards the outer corner.
         tr = f' transform="translate({f(2 * cx)} 0) scale(-1 1)"' if side < 0 else ""
-        out.append(f'<path d="M{f(cx - rx * 1.02)},{f(cy - ry * 0.3)} C{f(cx - rx * 0.7)},{f(cy - ry * 1.22)} '
-                   f'{f(cx + rx * 0.6)},{f(cy - ry * 1.28)} {f(cx + rx * 1.18)},{f(cy - ry * 0.12)}" fill="none" stroke="#381440" '
-                   f'stroke-width="{f(rx * 0.2)}" stroke-linecap="round"{tr}/>')
-        out.append(f'<path d="M{f(cx + rx * 1.1)},{f(cy - ry * 0.3)} l{f(rx * 0.38)},{f(-ry * 0.28)} '
-                   f'M{f(cx + rx * 0.85)},{f(cy - ry * 0.75)} l{f(rx * 0.3)},{f(-ry * 0.32)}" stroke="#381440" '
+        out.append(f'<path d="M{f(cx - rx * 1.0)},{f(cy - ry * 0.05)} C{f(cx - rx * 0.85)},{f(cy - ry * 1.3)} '
+                   f'{f(cx + rx * 0.8)},{f(cy - ry * 1.32)} {f(cx + rx * 1.12)},{f(cy - ry * 0.2)}" fill="none" stroke="#381440" '
+                   f'stroke-width="{f(rx * 0.27)}" stroke-linecap="round"{tr}/>')
+        # a soft lower lash line
+        out.append(f'<path d="M{f(cx - rx * 0.6)},{f(cy + ry * 0.92)} Q{f(cx)},{f(cy + ry * 1.08)} {f(cx + rx * 0.7)},{f(cy + ry * 0.85)}" '
+                   f'fill="none" stroke="#9a6596" stroke-width="{f(rx * 0.08)}" stroke-linecap="round" opacity="0.7"/>')
+        out.append(f'<path d="M{f(cx + rx * 1.08)},{f(cy - ry * 0.32)} l{f(rx * 0.3)},{f(-ry * 0.16)} '
+                   f'M{f(cx + rx * 0.9)},{f(cy - ry * 0.72)} l{f(rx * 0.26)},{f(-ry * 0.22)}" stroke="#381440" '
                    f'stroke-width="{f(rx * 0.13)}" stroke-linecap="round"{tr}/>')
     else:
         out.append(f'<path d="M{f(cx - rx * 1.05)},{f(cy - ry * 0.2)} Q{f(cx)},{f(cy - ry * 1.3)} {f(cx + rx * 1.05)},{f(cy - ry * 0.2)}" '
@@ -209,8 +212,8 @@ def emma(doc):
     h.append(f'<path d="M-2,-444 q4,6 -1,9" fill="none" stroke="{SKIN[4]}" stroke-width="2.5" stroke-linecap="round"/>')
     fig.part("head", "\n".join(h), (-90, -570, 90, -370))
     # Eyes open and shut; the mouth smiling, talking and kissing.
-    fig.part("eyes", eye(doc, -30, -466, 17, 20, side=-1) + eye(doc, 30, -466, 17, 20, side=1), (-60, -500, 60, -436))
-    fig.part("eyes_shut", shut_eye(-30, -462, 16, 12) + shut_eye(30, -462, 16, 12), (-60, -500, 60, -436))
+    fig.part("eyes", eye(doc, -31, -465, 19, 23, side=-1) + eye(doc, 31, -465, 19, 23, side=1), (-66, -504, 66, -430))
+    fig.part("eyes_shut", shut_eye(-31, -461, 18, 13) + shut_eye(31, -461, 18, 13), (-66, -504, 66, -430))
     fig.part("mouth", '<path d="M-15,-421 Q0,-403 15,-421 Q0,-413 -15,-421 Z" fill="#e56f7f" stroke="#b9505e" stroke-width="2.5" '
                       'stroke-linejoin="round"/><path d="M-5,-409 Q0,-407 5,-409" fill="none" stroke="#ffb3c4" stroke-width="2" stroke-linecap="round"/>',
              (-24, -430, 24, -400))
@@ -225,7 +228,7 @@ def emma(doc):
               "C-50,-510 -64,-496 -74,-478 Z")
     hf = lit(doc, fringe, HAIR, (-80, -574, 80, -476), line_w=3)
     hf += (f'<path d="M-40,-556 Q-10,-566 30,-556" fill="none" stroke="{HAIR[0]}" stroke-width="6" stroke-linecap="round" opacity="0.8"/>'
-           f'<path d="M-20,-540 Q-30,-520 -44,-506 M30,-548 Q34,-530 20,-524" fill="none" stroke="{HAIR[3]}" stroke-width="2.5" opacity="0.7"/>')
+           f'<path d="M-20,-540 Q-30,-520 -44,-506 M30,-556 Q33,-546 28,-538" fill="none" stroke="{HAIR[3]}" stroke-width="2.5" opacity="0.7"/>')
     bow = ("M56,-548 C70,-576 96,-570 92,-548 C90,-536 76,-536 64,-542 Z "
            "M56,-548 C50,-580 24,-584 24,-560 C24,-546 40,-542 52,-546 Z")
     hf += lit(doc, bow, ROSE, (24, -584, 96, -536), line_w=2.5) + '<circle cx="57" cy="-546" r="7" fill="#ff8fbb" stroke="#b82d6f" stroke-width="2"/>'
