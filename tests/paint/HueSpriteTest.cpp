@@ -72,6 +72,11 @@ TEST_F(HueSpriteTest, SpritesInOneFrameKeepTheirOwnHues) {
     EXPECT_EQ(director().programs().find(SpriteWithHue::kProgramName), a->program());
     EXPECT_EQ(a->program(), b->program());
     EXPECT_FLOAT_EQ(b->getHue(), 2.0943951f);
+
+    // A new picture keeps the shader and the hue.
+    solid("hue_blue.png", 40, 40, kBlue);
+    b->setImage("hue_blue.png");
+    EXPECT_TRUE(near(shown({300, 100}), kRed)) << shown({300, 100});
 }
 
 TEST_F(HueSpriteTest, AMissingPictureGivesNoSprite) {

@@ -72,6 +72,11 @@ TEST_F(NailLayersTest, PaintShowsOnlyInsideTheNailsShape) {
     EXPECT_EQ(rgba(nail->colourLayer->canvasGrid[SpriteFloodFill1::cell(4, 20)]), kRed);
     EXPECT_EQ(shown(kInside), (Rgba{255, 0, 0, 255}));
     EXPECT_EQ(shown(kOutside), kScreenBlack);
+
+    // A new shape cuts at once: this one is opaque all over.
+    solid("nailview_nailShape_1_2.png", 40, 40, kWhite);
+    nail->changeNailShape(1, 2);
+    EXPECT_EQ(shown(kOutside), (Rgba{255, 0, 0, 255}));
 }
 
 TEST_F(NailLayersTest, StampsCoverTheFirstHalfOfEachMove) {
