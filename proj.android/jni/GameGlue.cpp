@@ -34,6 +34,7 @@ struct Process {
     Game game;
     JniHost host;
     CallQueue queue;
+    bool launched = false;  // start-up runs once per process
 };
 Process* process = nullptr;
 
@@ -55,6 +56,11 @@ void post(std::function<void()> call) {
 
 void start(JNIEnv* env, jclass, jstring assets, jstring writable, jint width, jint height, jboolean withSound) {
     if (process == nullptr || surface != nullptr) return;
+    if (process->launched) {
+        logError("the game starts once per process; a second surface is not taken");
+        return;
+    }
+    process->launched = true;
     auto next = std::make_unique<Surface>();
     if (eglGetCurrentContext() == EGL_NO_CONTEXT) {
         next->offscreen = std::make_unique<OffscreenSurface>(width, height);
