@@ -215,7 +215,7 @@ def glitter(doc):
         if any(math.hypot(x - a, y - b) < 70 for a, b in placed):
             continue
         # keep clear of the couple's faces
-        if math.hypot(x - 245, y - 193) < 95 or math.hypot(x - 116, y - 229) < 95:
+        if math.hypot(x - 235, y - 57) < 105 or math.hypot(x - 105, y - 107) < 105:
             continue
         placed.append((x, y))
         col, rim = colours[len(placed) % 4]
