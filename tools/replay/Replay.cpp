@@ -174,8 +174,12 @@ private:
     // One touch event and its frame; a dropped one keeps its frame, so the script's clock does not depend on it.
     void touch(const std::optional<TouchEvent>& event, const Step& step) {
         if (!event) {
-            std::fprintf(stderr, "velmora-replay: line %d: dropped, that finger is not %s\n", step.line,
-                         step.command == Command::Down ? "up" : "down");
+            // Once a line, however many moves of a glide go astray.
+            if (step.line != lastDropped_) {
+                std::fprintf(stderr, "velmora-replay: line %d: dropped, that finger is not %s\n", step.line,
+                             step.command == Command::Down ? "up" : "down");
+            }
+            lastDropped_ = step.line;
         } else {
             for (const TouchPoint& t : event->touches) {
                 velmora::Vec2 at = runner_.director().designToSurface({t.at.x, t.at.y});
@@ -237,6 +241,7 @@ private:
     const Options& options_;
     Fingers fingers_;
     uint64_t frames_ = 0;
+    int lastDropped_ = 0;
 };
 
 }  // namespace
