@@ -2,7 +2,6 @@
 // What the title, the story and the level board share: their creation pattern, their few sounds, the random
 // fractions their endless actions are drawn with, and where a touch lands in a layer.
 
-#include <algorithm>
 #include <string>
 
 #include "engine/audio/AudioEngine.h"

@@ -47,13 +47,13 @@ protected:
     probe::ScratchDir dir_{"menus-trip"};
 };
 
-TEST_F(ReplayTrip, SplashTitleWholeStoryBoardHomeThenPlaySkipAndTheBackKey) {
+TEST_F(ReplayTrip, SplashTitleWholeStoryBoardHomeThenSkipAndTheBackKeysOfBoardAndStory) {
     std::string trace = replay("whole_trip.replay", {{"SHOTS", (dir_ / "shots").string()}});
     EXPECT_EQ(linesOf(trace, "error"), std::vector<std::string>{});
     EXPECT_EQ(screens(trace),
               (std::vector<std::string>{"Velmora : MainScreen", "Velmora : StoryView", "Velmora : LevelScreen",
                                         "Velmora : MainScreen", "Velmora : StoryView", "Velmora : LevelScreen",
-                                        "Velmora : MainScreen"}));
+                                        "Velmora : MainScreen", "Velmora : StoryView", "Velmora : MainScreen"}));
     std::vector<std::string> music = linesOf(trace, "music");
     EXPECT_EQ(std::vector<std::string>(music.begin(), music.begin() + 3),
               (std::vector<std::string>{"main screen.mp3", "dj music.mp3", "level  music.mp3"}));
@@ -68,7 +68,7 @@ TEST_F(ReplayTrip, SplashTitleWholeStoryBoardHomeThenPlaySkipAndTheBackKey) {
         EXPECT_EQ(picture.width(), 600) << shot.path();
         ++shots;
     }
-    EXPECT_EQ(shots, 24);
+    EXPECT_EQ(shots, 25);
 }
 
 struct House {
