@@ -67,6 +67,11 @@ def backdrop(doc):
     # Meadow: paler and hazier towards the top, which is further away.
     g = doc.lin(0, 0, 0, H, [(0, "#e2f6d2"), (0.25, "#cdeeb0"), (0.6, "#b5e394"), (1, "#9fd680")])
     out.append(f'<rect x="-20" y="-20" width="{W + 40}" height="{H + 40}" fill="{g}"/>')
+    # A soft rainbow over the far hills.
+    for k, col in enumerate(["#ff8fbb", "#ffc943", "#ffe58a", "#84dfc0", "#8ccdf5", "#bf9cf0"]):
+        r = 260 - k * 14
+        out.append(f'<path d="M{f(200 - r)},130 A{r},{f(r * 0.55)} 0 0,1 {f(200 + r)},130" fill="none" stroke="{col}" '
+                   f'stroke-width="14" opacity="0.55"/>')
     # Far hills along the top edge.
     for i, (y, col, op) in enumerate([(60, "#d4efc4", 1), (110, "#c3e8ab", 1)]):
         pts = [(-40, y + 40)] + [(x, y + 18 * math.sin(x / 90 + i * 2)) for x in range(0, 820, 80)] + [(820, y + 40)]
@@ -253,6 +258,14 @@ def details(doc):
     for x, y in [(372, 690), (512, 600)]:
         out.append(lamp(doc, x, y))
     out.append(duck_pond(doc, 215, 170))
+    for x, y, col, turn in [(120, 1120, "#bf9cf0", -15), (640, 1060, "#ffc9de", 20), (300, 520, "#84dfc0", -30),
+                            (690, 380, "#ffe58a", 10)]:
+        out.append(f'<g transform="translate({x} {y}) rotate({turn}) scale(0.8)">'
+                   f'<ellipse cx="-9" cy="-5" rx="9" ry="8" fill="{col}" stroke="#6540a3" stroke-width="1.5"/>'
+                   f'<ellipse cx="9" cy="-5" rx="9" ry="8" fill="{col}" stroke="#6540a3" stroke-width="1.5"/>'
+                   f'<ellipse cx="-6" cy="6" rx="6" ry="5" fill="#fff0f5" stroke="#6540a3" stroke-width="1.5"/>'
+                   f'<ellipse cx="6" cy="6" rx="6" ry="5" fill="#fff0f5" stroke="#6540a3" stroke-width="1.5"/>'
+                   f'<path d="M0,-10 V11" stroke="#381440" stroke-width="2.5" stroke-linecap="round"/></g>')
     return "\n".join(out)
 
 
