@@ -1,9 +1,21 @@
 // The makeup strokes: each finger move lays brush stamps 4 units apart along the moved segment and copies the
 // colour source into the armed tool's face layer under them. Nothing here allocates.
 
+#include <bit>
+#include <cstdint>
+
 #include "Classes/paint/DrawMakeover.h"
 
 namespace velmora {
+
+namespace {
+
+// One four-byte comparison per pixel: a 40-unit move at brush size 1.5 tests some seventy thousand.
+bool sameBytes(Color4B a, Color4B b) {
+    return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b);
+}
+
+}  // namespace
 
 Vec2 DrawMakeover::locationInLayer(Vec2 location) const {
     return toNodeSpace(location);
@@ -51,7 +63,7 @@ void DrawMakeover::strokeStep(Touch* touch) {
             Texture2DMutable& shown = *tools_[tool].texture;
             brush_.stamp(stampPoint, W, H, [&](int x, int y) {
                 const size_t at = faceIndex(x, y);
-                if (face[at] == source[at]) return;
+                if (sameBytes(face[at], source[at])) return;
                 face[at] = source[at];
                 // The buffers reach one past the canvas; the texture shows only the canvas.
                 if (x < W && y < H) shown.setTexel(static_cast<size_t>(y) * static_cast<size_t>(W) + x, source[at]);

@@ -95,6 +95,18 @@ void BM_MakeupMove40(benchmark::State& state) {
 }
 BENCHMARK(BM_MakeupMove40)->Unit(benchmark::kMicrosecond);
 
+// The part of a makeup move that is the upload of the whole 768 x 1024 face layer.
+void BM_MakeupUpload(benchmark::State& state) {
+    World& w = world();
+    DrawMakeover* layer = DrawMakeover::create();
+    w.scene->addChild(layer);
+    layer->create_Blush(Sprite::create(w.canvas()), {384, 512});
+    while (state.KeepRunning()) layer->toolTexture(kBlush)->apply();
+    layer->removeFromParent();
+    w.director->frame(1.0f / 60);
+}
+BENCHMARK(BM_MakeupUpload)->Unit(benchmark::kMicrosecond);
+
 void BM_NailMove40(benchmark::State& state) {
     World& w = world();
     SpriteFloodFill1* layer = SpriteFloodFill1::create();
