@@ -1,8 +1,6 @@
 #include "Classes/paint/Clipping_finger.h"
 
 #include "Classes/paint/PaintKit.h"
-#include "Classes/shell/Create.h"
-
 #include "Classes/shell/GoogleAnalytics.h"
 #include "Classes/shell/Kit.h"
 #include "Classes/shell/demoClass.h"

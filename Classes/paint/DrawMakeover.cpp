@@ -1,6 +1,6 @@
 #include "Classes/paint/DrawMakeover.h"
 
-#include "Classes/shell/Create.h"
+#include <algorithm>
 
 #include "Classes/paint/PaintKit.h"
 #include "Classes/paint/RenderAndRead.h"
@@ -52,6 +52,13 @@ bool DrawMakeover::init() {
     brushSprite_ = addBrushSprite(this);
     Vec2 layout = layoutScale();
     canvasSize_ = {768 * layout.x, 1024 * layout.y};
+    // Stamps reach one column and one row past the canvas, which the face layers must still hold.
+    if (canvasSize_.width > kFaceColumns - 1 || canvasSize_.height > kFaceRows - 1) {
+        logError("a makeup canvas of %.0f x %.0f does not fit the face layers; it is cut to them", canvasSize_.width,
+                 canvasSize_.height);
+        canvasSize_ = {std::min(canvasSize_.width, float(kFaceColumns - 1)),
+                       std::min(canvasSize_.height, float(kFaceRows - 1))};
+    }
     renderTarget_ = RenderTarget::create(static_cast<int>(canvasSize_.width), static_cast<int>(canvasSize_.height));
     if (renderTarget_ == nullptr) return false;
     renderTarget_->setVisible(false);
@@ -111,6 +118,7 @@ void DrawMakeover::createTool(int tool, Sprite* picture, Vec2 position, bool kee
         logError("makeup tool %d made without a picture", tool);
     }
     if (t.sprite != nullptr) t.sprite->removeFromParent();
+    t.sprite = nullptr;
     t.texture = textureOfPicture(std::move(drawn), W, H);
     if (!t.texture) return;
 

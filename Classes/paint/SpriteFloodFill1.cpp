@@ -1,7 +1,5 @@
 #include "Classes/paint/SpriteFloodFill1.h"
 
-#include "Classes/shell/Create.h"
-
 #include <algorithm>
 
 #include "Classes/paint/PaintKit.h"
