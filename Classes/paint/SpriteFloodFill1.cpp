@@ -81,6 +81,7 @@ void SpriteFloodFill1::createTexture(Sprite* colourSprite, const std::string& fi
                                             static_cast<int>(static_cast<float>(H) * layout.y)))
         drawn = renderAndRead(colourSprite, target);
     if (canvasSprite_ != nullptr) canvasSprite_->removeFromParent();
+    canvasSprite_ = nullptr;
     texture_ = textureOfPicture(std::move(drawn), W, H);
     canvasTexture = texture_;
     if (!texture_) return;
