@@ -196,16 +196,6 @@ void registerGlue(JNIEnv* env) {
     }
 }
 
-void analyticsCall(JNIEnv* env, const char* method, jstring argument) {
-    std::optional<StaticMethod> found = findStatic(env, classes::kAnalytics, method, "(Ljava/lang/String;)V");
-    if (!found) {
-        logDebug("GoogleAnalyticsJni: Failed to find static method of %s", method);
-        return;
-    }
-    env->CallStaticVoidMethod(found->owner.get(), found->id, argument);
-    clearException(env, method);
-}
-
 }  // namespace
 }  // namespace velmora::jni
 
@@ -238,16 +228,6 @@ JNIEXPORT void JNICALL Java_com_Ostrivel_trelvik_jni_AndroidJNI_AdColonyVideoSho
 
 JNIEXPORT void JNICALL Java_com_Ostrivel_trelvik_jni_AndroidJNI_saveShareCallback(JNIEnv*, jclass) {
     jni::post([] { jni::process->game.events->shareDone(); });
-}
-
-JNIEXPORT void JNICALL Java_org_trelvik_lib_TrelvikGoogleAnalytics_setTrackerWithTrackingIdJni(JNIEnv* env, jclass,
-                                                                                               jstring trackingId) {
-    jni::analyticsCall(env, "setTrackerWithTrackingId", trackingId);
-}
-
-JNIEXPORT void JNICALL Java_org_trelvik_lib_TrelvikGoogleAnalytics_sendScreenJni(JNIEnv* env, jclass,
-                                                                                 jstring screenName) {
-    jni::analyticsCall(env, "sendScreen", screenName);
 }
 
 }  // extern "C"

@@ -19,6 +19,9 @@ foreach(host full hollow bare)
 endforeach()
 add_custom_target(${name}_java_hosts DEPENDS ${jni_stamps})
 add_dependencies(${name} ${name}_java_hosts velmora_jni)
+# The host services are also run against the Java host in a JVM of the test's own.
+find_package(JNI REQUIRED COMPONENTS JVM)
+target_link_libraries(${name} PRIVATE velmora_jni_host ${JAVA_JVM_LIBRARY})
 target_compile_definitions(${name} PRIVATE
     VELMORA_JAVA="${Java_JAVA_EXECUTABLE}"
     VELMORA_JNI_LIBRARY="$<TARGET_FILE:velmora_jni>"

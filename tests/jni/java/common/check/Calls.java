@@ -16,6 +16,11 @@ public final class Calls {
         if (THROWING) throw new IllegalStateException("host failure in " + call);
     }
 
+    // The latest call, or "" before any.
+    public static synchronized String last() {
+        return calls.isEmpty() ? "" : calls.get(calls.size() - 1);
+    }
+
     public static synchronized List<String> all() {
         return new ArrayList<>(calls);
     }
