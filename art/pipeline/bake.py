@@ -63,7 +63,7 @@ class Export:
         return encode(image, self.flat)
 
 
-    FIT_AREA = (2000, 2000)
+    FIT_AREA = (1200, 1200)
 
     def fitted(self, text):
         """Centre and scale that fit the drawing's own box into the picture, leaving a margin on every side."""
