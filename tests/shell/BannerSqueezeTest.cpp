@@ -122,5 +122,29 @@ TEST_F(BannerSqueeze, TheSplashHandsTheTitleTheRatioItWasSqueezedTo) {
     expectSqueezedTo(kRed);
 }
 
+TEST_F(BannerSqueeze, PushAndPopFollowTheHostsOwnBannerRecordOnlyWhenItKeepsOne) {
+    banner::installSceneChangeSteps(director());
+    Settings::shared().setFloat("AdScaleRatio", 0.8f);
+    Settings::shared().setBool("isAdLoaded", true);
+    Ptr<Scene> first = Scene::create();
+    director().runWithScene(first);
+    frames(1);
+    EXPECT_EQ(first->scaleY(), 1.0f) << "no record of the host's, no change";
+
+    Settings::shared().setBool("AdView", true);
+    first->run(scaleTo(5.0f, 2.0f));
+    Ptr<Scene> second = Scene::create();
+    director().pushScene(second);
+    EXPECT_EQ(first->scaleY(), 1.0f);
+    EXPECT_EQ(first->runningActionCount(), 0u);
+    EXPECT_FLOAT_EQ(second->scaleY(), 0.8f);
+    frames(1);
+
+    first->setScaleY(0.5f);
+    director().popScene();
+    EXPECT_EQ(second->scaleY(), 1.0f);
+    EXPECT_FLOAT_EQ(first->scaleY(), 0.8f);
+}
+
 }  // namespace
 }  // namespace velmora
