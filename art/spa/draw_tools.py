@@ -1,0 +1,408 @@
+#!/usr/bin/env python3
+"""Writes tools.svg: the spa's tools, each drawn about its own centre (0, 0) in SVG units (y down).
+
+A tool's resting and carried pictures are one sprite, so they share one size and one centre; the carried picture's
+tip, where its effect lands, is drawn at the offset the game uses (x right, y up in the game, so SVG y = -y).
+"""
+from pathlib import Path
+
+HERE = Path(__file__).resolve().parent
+
+
+def stops_of(stops):
+    out = []
+    for t in stops:
+        o, c, a = (tuple(t) + (None,))[:3]
+        extra = '' if a is None else f' stop-opacity="{a}"'
+        out.append(f'<stop offset="{o}" stop-color="{c}"{extra}/>')
+    return ''.join(out)
+
+
+def lin(gid, x1, y1, x2, y2, *stops):
+    s = stops_of(stops)
+    return f'<linearGradient id="{gid}" x1="{x1}" y1="{y1}" x2="{x2}" y2="{y2}" gradientUnits="objectBoundingBox">{s}</linearGradient>'
+
+
+def rad(gid, cx, cy, r, *stops):
+    s = stops_of(stops)
+    return f'<radialGradient id="{gid}" cx="{cx}" cy="{cy}" r="{r}">{s}</radialGradient>'
+
+
+DEFS = [
+    lin("roseBody", 0, 0, 1, 0, (0, "#ffc9de"), (0.35, "#ff8fbb"), (1, "#f0569a")),
+    lin("mintBody", 0, 0, 1, 0, (0, "#bff2de"), (0.35, "#84dfc0"), (1, "#42bb9c")),
+    lin("lilacBody", 0, 0, 1, 0, (0, "#dfcafa"), (0.35, "#bf9cf0"), (1, "#9668d8")),
+    lin("goldBody", 0, 0, 1, 0, (0, "#fff8d1"), (0.3, "#ffe58a"), (0.65, "#ffc943"), (1, "#e89a1f")),
+    lin("skyBody", 0, 0, 1, 0, (0, "#eef9ff"), (0.35, "#8ccdf5"), (1, "#54a3e6")),
+    lin("creamBody", 0, 0, 1, 0, (0, "#fffdf7"), (0.4, "#fff5e0"), (1, "#eac998")),
+    lin("woodBody", 0, 0, 1, 0, (0, "#f7dcb8"), (0.4, "#e6b687"), (1, "#c98c5c")),
+    lin("metal", 0, 0, 1, 0, (0, "#ffffff"), (0.3, "#f6efff"), (0.6, "#c9b8e0"), (1, "#9a86b8")),
+    lin("roseGold", 0, 0, 1, 0, (0, "#fff0f5"), (0.3, "#ffd6c8"), (0.7, "#f0a890"), (1, "#c87468")),
+    lin("glass", 0, 0, 1, 0, (0, "#ffffff", 0.9), (0.3, "#f6efff", 0.55), (0.8, "#dfcafa", 0.5), (1, "#bf9cf0", 0.7)),
+    lin("lidRose", 0, 0, 0, 1, (0, "#ffc9de"), (1, "#f0569a")),
+    lin("lidMint", 0, 0, 0, 1, (0, "#bff2de"), (1, "#42bb9c")),
+    lin("lidGold", 0, 0, 0, 1, (0, "#fff8d1"), (0.5, "#ffc943"), (1, "#e89a1f")),
+    rad("creamMint", 0.4, 0.35, 0.7, (0, "#ecfdf5"), (0.6, "#bff2de"), (1, "#84dfc0")),
+    rad("creamRose", 0.4, 0.35, 0.7, (0, "#fff0f5"), (0.6, "#ffc9de"), (1, "#ff8fbb")),
+    rad("fluff", 0.4, 0.35, 0.7, (0, "#ffffff"), (0.7, "#fff5e0"), (1, "#eac998")),
+    rad("puff", 0.4, 0.3, 0.75, (0, "#fff0f5"), (0.55, "#ffc9de"), (1, "#f0a0c0")),
+    rad("puffGold", 0.4, 0.3, 0.75, (0, "#fffdf7"), (0.5, "#fff0c0"), (1, "#ffc943")),
+    rad("puffMint", 0.4, 0.3, 0.75, (0, "#ecfdf5"), (0.55, "#bff2de"), (1, "#42bb9c")),
+    rad("waterHead", 0.35, 0.3, 0.8, (0, "#ffffff"), (0.5, "#f6efff"), (1, "#bf9cf0")),
+    rad("ball", 0.35, 0.3, 0.7, (0, "#ffffff"), (0.5, "#c4e8fc"), (1, "#54a3e6")),
+    rad("ballGlow", 0.5, 0.5, 0.5, (0, "#ffffff", 0.9), (0.5, "#c4e8fc", 0.5), (1, "#c4e8fc", 0)),
+    rad("plateFill", 0.45, 0.35, 0.7, (0, "#ffffff"), (0.6, "#f6efff"), (1, "#dfcafa")),
+    rad("soapRose", 0.35, 0.3, 0.8, (0, "#fff0f5"), (0.45, "#ffc9de"), (1, "#f0569a")),
+    rad("soapMint", 0.35, 0.3, 0.8, (0, "#ecfdf5"), (0.45, "#bff2de"), (1, "#42bb9c")),
+    rad("soapLilac", 0.35, 0.3, 0.8, (0, "#f6efff"), (0.45, "#dfcafa"), (1, "#9668d8")),
+    rad("sparkGold", 0.5, 0.5, 0.5, (0, "#ffffff"), (0.4, "#fff8d1"), (1, "#ffc943", 0)),
+]
+
+tools = []
+
+
+def tool(gid, body):
+    tools.append(f'  <g id="{gid}">\n{body}\n  </g>')
+
+
+def gloss(x, y, rx, ry, rot=-25, op=0.8):
+    return f'<ellipse cx="{x}" cy="{y}" rx="{rx}" ry="{ry}" fill="#ffffff" opacity="{op}" transform="rotate({rot} {x} {y})"/>'
+
+
+def star(x, y, r, fill="#fff8d1", line="#e89a1f"):
+    k = r * 0.32
+    return (f'<path d="M {x},{y - r} C {x + k * 0.4},{y - k} {x + k},{y - k * 0.4} {x + r},{y} C {x + k},{y + k * 0.4} {x + k * 0.4},{y + k}'
+            f' {x},{y + r} C {x - k * 0.4},{y + k} {x - k},{y + k * 0.4} {x - r},{y} C {x - k},{y - k * 0.4} {x - k * 0.4},{y - k} {x},{y - r} Z"'
+            f' fill="{fill}" stroke="{line}" stroke-width="{max(0.8, r * 0.08):.1f}" stroke-linejoin="round"/>')
+
+
+# ---------------------------------------------------------------- soaps (120 x 100): different shapes
+tool("soap1", f"""
+    <!-- a rose heart of soap -->
+    <ellipse cx="2" cy="38" rx="46" ry="8" fill="#b82d6f" opacity="0.18"/>
+    <path d="M 0,36 C -20,22 -52,4 -52,-18 C -52,-36 -36,-44 -22,-42 C -12,-40 -4,-34 0,-26 C 4,-34 12,-40 22,-42
+             C 36,-44 52,-36 52,-18 C 52,4 20,22 0,36 Z" fill="url(#soapRose)" stroke="#b82d6f" stroke-width="3" stroke-linejoin="round"/>
+    <path d="M 0,22 C -14,12 -38,0 -38,-16 C -38,-28 -28,-32 -20,-30 C -12,-28 -6,-22 0,-14 C 6,-22 12,-28 20,-30
+             C 28,-32 38,-28 38,-16 C 38,0 14,12 0,22 Z" fill="none" stroke="#ffffff" stroke-width="2.6" opacity="0.7"/>
+    {gloss(-30, -26, 10, 5)}
+    <circle cx="34" cy="-34" r="6" fill="#ffffff" fill-opacity="0.6" stroke="#f0569a" stroke-width="1.2"/>
+    <circle cx="44" cy="-22" r="4" fill="#ffffff" fill-opacity="0.6" stroke="#f0569a" stroke-width="1"/>
+""")
+tool("soap2", f"""
+    <!-- a mint oval bar with a leaf pressed in -->
+    <ellipse cx="2" cy="34" rx="50" ry="9" fill="#22806f" opacity="0.18"/>
+    <path d="M -52,0 C -52,-26 -30,-36 0,-36 C 30,-36 52,-26 52,0 L 52,8 C 52,26 30,34 0,34 C -30,34 -52,26 -52,8 Z"
+          fill="#42bb9c" stroke="#22806f" stroke-width="3"/>
+    <ellipse cx="0" cy="0" rx="52" ry="30" fill="url(#soapMint)" stroke="#22806f" stroke-width="3"/>
+    <path d="M -22,10 C -14,-14 10,-22 26,-14 C 18,6 -2,16 -22,10 Z M -22,10 C -6,2 8,-6 20,-12" fill="#bff2de"
+          stroke="#22806f" stroke-width="2" stroke-linejoin="round" opacity="0.9"/>
+    {gloss(-28, -14, 12, 5)}
+""")
+tool("soap3", f"""
+    <!-- a lilac flower of soap -->
+    <ellipse cx="2" cy="38" rx="44" ry="8" fill="#6540a3" opacity="0.18"/>
+    <path d="M 0,-44 C 14,-44 20,-30 18,-22 C 28,-32 46,-28 46,-14 C 46,-2 34,2 28,4 C 38,10 42,28 30,36
+             C 20,42 8,34 4,26 C 2,36 -10,44 -22,38 C -34,32 -34,16 -26,6 C -36,4 -48,-4 -46,-18
+             C -44,-32 -26,-34 -18,-24 C -20,-34 -14,-44 0,-44 Z" fill="url(#soapLilac)" stroke="#6540a3" stroke-width="3"
+          stroke-linejoin="round"/>
+    <circle cx="0" cy="-4" r="11" fill="#f6efff" stroke="#9668d8" stroke-width="2"/>
+    {gloss(-26, -20, 9, 4)}
+""")
+
+# ---------------------------------------------------------------- mask 1: a jar of mint clay (120 x 130), mask 2: a rose tube
+JAR = f"""
+    <ellipse cx="0" cy="58" rx="52" ry="8" fill="#22806f" opacity="0.2"/>
+    <!-- the open lid leans behind the jar -->
+    <g transform="rotate(-18 30 -34)">
+      <ellipse cx="34" cy="-40" rx="40" ry="12" fill="url(#lidMint)" stroke="#22806f" stroke-width="2.6"/>
+      <path d="M -6,-40 L -6,-50 C -6,-58 74,-58 74,-50 L 74,-40" fill="#84dfc0" stroke="#22806f" stroke-width="2.6"/>
+      <ellipse cx="34" cy="-52" rx="40" ry="10" fill="#bff2de" stroke="#22806f" stroke-width="2.6"/>
+    </g>
+    <path d="M -50,-14 C -50,-20 50,-20 50,-14 L 46,44 C 44,56 -44,56 -46,44 Z" fill="url(#glass)" stroke="#6540a3" stroke-width="3"/>
+    <path d="M -46,4 C -40,10 40,10 46,4 L 44,42 C 42,52 -42,52 -44,42 Z" fill="url(#creamMint)" opacity="0.95"/>
+    <ellipse cx="0" cy="-14" rx="50" ry="12" fill="url(#creamMint)" stroke="#22806f" stroke-width="2.6"/>
+    <path d="M -26,-16 C -16,-24 -2,-8 10,-16 C 20,-22 30,-12 34,-16" fill="none" stroke="#ffffff" stroke-width="3" stroke-linecap="round" opacity="0.8"/>
+    <!-- label: a leaf -->
+    <ellipse cx="0" cy="22" rx="24" ry="16" fill="#fffdf7" stroke="#22806f" stroke-width="2"/>
+    <path d="M -10,28 C -8,14 4,10 12,14 C 10,24 0,30 -10,28 Z" fill="#84dfc0" stroke="#22806f" stroke-width="1.6"/>
+    <path d="M -38,-2 C -40,14 -38,30 -34,42" fill="none" stroke="#ffffff" stroke-width="5" stroke-linecap="round" opacity="0.7"/>
+"""
+tool("jar1", JAR)
+TUBE = f"""
+    <ellipse cx="0" cy="58" rx="40" ry="7" fill="#b82d6f" opacity="0.2"/>
+    <!-- a rose tube standing on its cap -->
+    <path d="M -16,34 L 16,34 L 18,56 C 18,60 -18,60 -18,56 Z" fill="url(#goldBody)" stroke="#a5620f" stroke-width="2.4"/>
+    <path d="M -12,34 L -10,56 M 0,34 L 0,58 M 12,34 L 10,56" stroke="#a5620f" stroke-width="1" opacity="0.5"/>
+    <path d="M -18,34 L -34,-40 L -38,-58 L 38,-58 L 34,-40 L 18,34 Z" fill="url(#roseBody)" stroke="#b82d6f" stroke-width="3" stroke-linejoin="round"/>
+    <path d="M -40,-58 L 40,-58 L 40,-50 L -40,-50 Z" fill="#ffc9de" stroke="#b82d6f" stroke-width="2.4" stroke-linejoin="round"/>
+    <path d="M -30,-50 L -30,-58 M -20,-50 L -20,-58 M -10,-50 L -10,-58 M 0,-50 L 0,-58 M 10,-50 L 10,-58 M 20,-50 L 20,-58 M 30,-50 L 30,-58"
+          stroke="#f0569a" stroke-width="1.2" opacity="0.6"/>
+    <path d="M -26,-34 L -12,26" stroke="#ffffff" stroke-width="5" stroke-linecap="round" opacity="0.65"/>
+    <path d="M 0,8 C -6,2 -16,-4 -16,-14 C -16,-20 -10,-24 -6,-24 C -2,-24 0,-20 0,-18 C 0,-20 2,-24 6,-24
+             C 10,-24 16,-20 16,-14 C 16,-4 6,2 0,8 Z" fill="#ffffff" stroke="#b82d6f" stroke-width="2"/>
+"""
+tool("tube", TUBE)
+
+# ---------------------------------------------------------------- mask brushes (100 x 210); the finger holds (30, 100)
+def mask_brush(loaded):
+    cream = ('<path d="M -44,-78 C -44,-96 -28,-104 -14,-104 C 2,-104 14,-96 14,-80 C 14,-70 4,-66 -15,-66 C -34,-66 -44,-70 -44,-78 Z"'
+             ' fill="url(#creamMint)" stroke="#22806f" stroke-width="2.2"/>'
+             '<circle cx="-30" cy="-62" r="5" fill="#bff2de" stroke="#22806f" stroke-width="1.4"/>'
+             + gloss(-26, -92, 8, 4)) if loaded else ''
+    return f"""
+    <!-- a wide mask brush: wooden handle, rose-gold ferrule, soft bristles whose middle is the tip (-15, 80) -->
+    <path d="M 36,104 C 42,102 44,96 40,90 L -2,-22 L -14,-18 L 26,96 C 28,102 32,105 36,104 Z" fill="url(#woodBody)"
+          stroke="#6a3c2c" stroke-width="2.6" stroke-linejoin="round"/>
+    <path d="M 22,80 L -4,-14" stroke="#fff5e0" stroke-width="2.4" stroke-linecap="round" opacity="0.8"/>
+    <path d="M -26,-34 L 6,-46 L 2,-20 L -14,-14 Z" fill="url(#roseGold)" stroke="#c87468" stroke-width="2.4" stroke-linejoin="round"/>
+    <path d="M -22,-30 L 4,-40" stroke="#ffffff" stroke-width="2" opacity="0.8"/>
+    <path d="M -30,-36 C -42,-60 -44,-86 -28,-100 C -20,-106 -8,-106 0,-100 C 12,-86 12,-62 6,-46 Z" fill="#fff5e0"
+          stroke="#b8905f" stroke-width="2.4" stroke-linejoin="round"/>
+    <path d="M -20,-40 C -28,-60 -28,-84 -18,-98 M -8,-42 C -10,-62 -8,-84 -4,-98" fill="none" stroke="#eac998" stroke-width="1.6"/>
+    {cream}"""
+
+
+def tube_brush(loaded):
+    cream = ('<path d="M -50,-66 C -50,-82 -36,-92 -20,-92 C -4,-92 10,-82 10,-66 C 10,-56 -2,-52 -20,-52 C -38,-52 -50,-56 -50,-66 Z"'
+             ' fill="url(#creamRose)" stroke="#b82d6f" stroke-width="2.2"/>'
+             '<path d="M -40,-70 C -30,-80 -16,-64 -4,-74" fill="none" stroke="#ffffff" stroke-width="2.6" stroke-linecap="round" opacity="0.8"/>'
+             ) if loaded else ''
+    return f"""
+    <!-- a soft silicone applicator: a round paddle whose middle is the tip (-20, 65) -->
+    <path d="M 36,104 C 42,102 44,96 40,90 L -6,-28 L -18,-24 L 26,96 C 28,102 32,105 36,104 Z" fill="url(#lilacBody)"
+          stroke="#6540a3" stroke-width="2.6" stroke-linejoin="round"/>
+    <path d="M 22,80 L -8,-18" stroke="#f6efff" stroke-width="2.4" stroke-linecap="round" opacity="0.9"/>
+    <circle cx="30" cy="88" r="4" fill="#f6efff" stroke="#6540a3" stroke-width="1.4"/>
+    <path d="M -20,-98 C -2,-98 8,-84 6,-66 C 4,-46 -8,-30 -12,-24 L -20,-24 C -28,-30 -44,-46 -46,-66
+             C -48,-84 -38,-98 -20,-98 Z" fill="url(#roseBody)" stroke="#b82d6f" stroke-width="2.6" stroke-linejoin="round"/>
+    {gloss(-32, -80, 7, 12, 20, 0.7)}
+    {cream}"""
+
+
+tool("brush1", mask_brush(False))
+tool("brush1use", mask_brush(True))
+tool("tubeBrush", tube_brush(False))
+tool("tubeBrushUse", tube_brush(True))
+
+# ---------------------------------------------------------------- towel (156 x 240); the finger holds (0, 100), the towel dries at (17, 67)
+TOWEL_REST = f"""
+    <!-- a towel folded in three, tied with a ribbon -->
+    <ellipse cx="0" cy="62" rx="70" ry="9" fill="#6540a3" opacity="0.18"/>
+    <path d="M -68,-10 C -68,-26 -56,-32 -40,-32 L 40,-32 C 56,-32 68,-26 68,-10 L 68,44 C 68,54 60,60 48,60
+             L -48,60 C -60,60 -68,54 -68,44 Z" fill="url(#lilacBody)" stroke="#6540a3" stroke-width="3" stroke-linejoin="round"/>
+    <path d="M -68,8 C -40,14 40,14 68,8 M -68,30 C -40,36 40,36 68,30" fill="none" stroke="#9668d8" stroke-width="3"/>
+    <path d="M -68,-10 C -68,-26 -56,-32 -40,-32 L 40,-32 C 56,-32 68,-26 68,-10 C 40,-4 -40,-4 -68,-10 Z"
+          fill="#f6efff" stroke="#6540a3" stroke-width="2.4"/>
+    <path d="M -60,-2 C -30,2 30,2 60,-2" fill="none" stroke="#ffffff" stroke-width="3" opacity="0.7"/>
+    <g fill="#9668d8" opacity="0.35"><circle cx="-46" cy="20" r="1.6"/><circle cx="-20" cy="22" r="1.6"/><circle cx="10" cy="22" r="1.6"/><circle cx="40" cy="20" r="1.6"/>
+      <circle cx="-34" cy="44" r="1.6"/><circle cx="0" cy="46" r="1.6"/><circle cx="30" cy="44" r="1.6"/></g>
+    <path d="M 18,-32 L 30,-32 L 30,60 L 18,60 Z" fill="url(#roseBody)" stroke="#b82d6f" stroke-width="2"/>
+    <path d="M 24,-34 C 10,-54 -8,-46 6,-34 Z M 24,-34 C 38,-54 56,-46 42,-34 Z" fill="#ff8fbb" stroke="#b82d6f" stroke-width="2" stroke-linejoin="round"/>
+    <circle cx="24" cy="-34" r="5" fill="#ffc9de" stroke="#b82d6f" stroke-width="2"/>
+    {gloss(-44, -22, 16, 4, -4, 0.8)}
+"""
+TOWEL_MOVING = f"""
+    <!-- the towel bunched in the hand: a soft pad at the top whose corner dries the drops -->
+    <path d="M -24,118 C -30,96 -26,72 -20,52 L 22,52 C 26,72 30,96 24,118 Z" fill="url(#lilacBody)" stroke="#6540a3"
+          stroke-width="3" stroke-linejoin="round"/>
+    <path d="M -12,112 C -14,96 -12,76 -8,58 M 10,112 C 12,96 12,76 8,58" fill="none" stroke="#9668d8" stroke-width="2.4"/>
+    <path d="M -66,-40 C -72,-76 -44,-104 -8,-104 C 20,-104 40,-98 52,-84 C 70,-64 70,-34 58,-8
+             C 48,14 34,34 20,52 L -20,52 C -40,30 -62,-6 -66,-40 Z" fill="url(#lilacBody)" stroke="#6540a3" stroke-width="3" stroke-linejoin="round"/>
+    <path d="M -48,-30 C -30,-10 -10,20 -6,48 M 38,-36 C 30,-6 18,22 8,48 M -20,-80 C 0,-70 26,-68 44,-76" fill="none"
+          stroke="#9668d8" stroke-width="2.6" stroke-linecap="round"/>
+    <path d="M -52,-56 C -46,-84 -20,-96 6,-94" fill="none" stroke="#ffffff" stroke-width="5" stroke-linecap="round" opacity="0.75"/>
+    <g fill="#9668d8" opacity="0.35"><circle cx="-30" cy="-40" r="1.8"/><circle cx="0" cy="-50" r="1.8"/><circle cx="26" cy="-40" r="1.8"/>
+      <circle cx="-18" cy="-10" r="1.8"/><circle cx="14" cy="-14" r="1.8"/><circle cx="-4" cy="20" r="1.8"/></g>
+    <path d="M 12,-104 C 20,-104 30,-100 34,-92" fill="none" stroke="#f6efff" stroke-width="3" stroke-linecap="round"/>
+"""
+tool("towel", TOWEL_REST)
+tool("towelMoving", TOWEL_MOVING)
+
+# ---------------------------------------------------------------- shower (376 x 1600); the water leaves at (120, 740), the finger holds (150, 500)
+def shower_head(x, y, rot):
+    return f"""
+    <g transform="translate({x} {y}) rotate({rot})">
+      <path d="M -58,-8 C -58,-46 -30,-62 0,-62 C 30,-62 58,-46 58,-8 L 58,0 C 58,8 -58,8 -58,0 Z" fill="url(#lilacBody)"
+            stroke="#6540a3" stroke-width="3" stroke-linejoin="round"/>
+      <path d="M -46,-22 C -40,-44 -20,-52 0,-52" fill="none" stroke="#ffffff" stroke-width="5" stroke-linecap="round" opacity="0.7"/>
+      <ellipse cx="0" cy="2" rx="58" ry="12" fill="url(#metal)" stroke="#6540a3" stroke-width="2.6"/>
+      <g fill="#54a3e6" opacity="0.9">
+        <circle cx="-36" cy="2" r="2.4"/><circle cx="-24" cy="0" r="2.4"/><circle cx="-12" cy="4" r="2.4"/><circle cx="0" cy="0" r="2.4"/>
+        <circle cx="12" cy="4" r="2.4"/><circle cx="24" cy="0" r="2.4"/><circle cx="36" cy="2" r="2.4"/><circle cx="-18" cy="7" r="2"/><circle cx="18" cy="7" r="2"/>
+      </g>
+      <path d="M 10,-60 C 12,-74 22,-84 34,-88" fill="none" stroke="#6540a3" stroke-width="3"/>
+    </g>"""
+
+
+def handle(x1, y1, x2, y2):
+    # a rounded lilac handle between two points, drawn as a thick line with a highlight
+    return (f'<path d="M {x1},{y1} L {x2},{y2}" stroke="#6540a3" stroke-width="34" stroke-linecap="round"/>'
+            f'<path d="M {x1},{y1} L {x2},{y2}" stroke="url(#lilacBody)" stroke-width="28" stroke-linecap="round"/>'
+            f'<path d="M {x1 - 6},{y1 + 4} L {x2 - 6},{y2 - 4}" stroke="#f6efff" stroke-width="5" stroke-linecap="round" opacity="0.8"/>')
+
+
+def hose(d):
+    return (f'<path d="{d}" fill="none" stroke="#6540a3" stroke-width="20" stroke-linecap="round"/>'
+            f'<path d="{d}" fill="none" stroke="#c9b8e0" stroke-width="15" stroke-linecap="round"/>'
+            f'<path d="{d}" fill="none" stroke="#ffffff" stroke-width="15" stroke-dasharray="3 7" opacity="0.6"/>')
+
+
+tool("showerRest", f"""
+    <!-- resting in the panel: the head up, the hose coiled at its foot -->
+    {hose("M 40,120 C 40,170 -60,170 -70,220 C -80,270 40,290 80,250 C 120,210 60,170 0,200 C -40,220 -60,300 -20,310")}
+    {handle(30, 110, 10, -60)}
+    <ellipse cx="30" cy="120" rx="20" ry="10" fill="url(#metal)" stroke="#6540a3" stroke-width="2.4"/>
+    {shower_head(0, -112, -10)}
+""")
+tool("showerMoving", f"""
+    <!-- held by its handle; the head looks down and the water leaves its face at (120, 740) -->
+    {hose("M 168,-400 C 176,-300 120,-200 40,-100 C -60,20 -150,140 -140,300 C -130,460 -20,560 -40,800")}
+    {handle(166, -420, 134, -680)}
+    <ellipse cx="168" cy="-410" rx="20" ry="10" fill="url(#metal)" stroke="#6540a3" stroke-width="2.4"/>
+    {shower_head(118, -748, 14)}
+""")
+
+# ---------------------------------------------------------------- pimple remover (110 x 230): finger (0, 100), tip (40, 85)
+def remover(active):
+    glow = (f'<circle cx="40" cy="-85" r="16" fill="url(#sparkGold)"/>' + star(52, -100, 7)) if active else ''
+    return f"""
+    <!-- a rose wand with a little golden loop at the tip -->
+    <path d="M -8,108 C -16,106 -18,98 -14,90 L 18,-20 L 30,-16 L 4,98 C 2,106 -2,109 -8,108 Z" fill="url(#roseBody)"
+          stroke="#b82d6f" stroke-width="2.6" stroke-linejoin="round"/>
+    <path d="M -6,92 L 20,-10" stroke="#ffffff" stroke-width="3" stroke-linecap="round" opacity="0.7"/>
+    <path d="M -10,70 L 8,74 M -4,50 L 14,54 M 2,30 L 20,34" stroke="#f0569a" stroke-width="2" opacity="0.6"/>
+    <path d="M 18,-20 L 34,-68 M 30,-16 L 38,-66" stroke="#a5620f" stroke-width="5" stroke-linecap="round"/>
+    <path d="M 18,-20 L 34,-68 M 30,-16 L 38,-66" stroke="url(#goldBody)" stroke-width="3" stroke-linecap="round"/>
+    <circle cx="40" cy="-80" r="10" fill="none" stroke="#a5620f" stroke-width="5"/>
+    <circle cx="40" cy="-80" r="10" fill="none" stroke="#ffe58a" stroke-width="2.6"/>
+    <circle cx="36" cy="-84" r="2" fill="#ffffff"/>
+    {glow}"""
+
+
+tool("pimpleRemover", remover(False))
+tool("pimpleRemoverMoving", remover(True))
+
+tool("pimpleBottle", f"""
+    <!-- a little bottle of clear-skin lotion with a dropper cap -->
+    <ellipse cx="0" cy="68" rx="44" ry="7" fill="#6540a3" opacity="0.18"/>
+    <path d="M -14,-44 L 14,-44 L 14,-30 C 30,-26 42,-12 42,8 L 42,52 C 42,62 34,68 24,68 L -24,68 C -34,68 -42,62 -42,52
+             L -42,8 C -42,-12 -30,-26 -14,-30 Z" fill="url(#glass)" stroke="#6540a3" stroke-width="3" stroke-linejoin="round"/>
+    <path d="M -38,20 C -38,10 38,10 38,20 L 38,52 C 38,60 32,64 24,64 L -24,64 C -32,64 -38,60 -38,52 Z" fill="url(#mintBody)" opacity="0.9"/>
+    <path d="M -16,-44 L 16,-44 L 16,-56 C 16,-72 -16,-72 -16,-56 Z" fill="url(#roseBody)" stroke="#b82d6f" stroke-width="2.6"/>
+    <path d="M -10,-66 C -10,-78 10,-78 10,-66" fill="#ffc9de" stroke="#b82d6f" stroke-width="2.4"/>
+    <ellipse cx="0" cy="36" rx="22" ry="18" fill="#fffdf7" stroke="#22806f" stroke-width="2"/>
+    <path d="M 0,24 C 6,32 10,36 10,42 C 10,48 6,51 0,51 C -6,51 -10,48 -10,42 C -10,36 -6,32 0,24 Z" fill="#8ccdf5" stroke="#2f69ad" stroke-width="1.6"/>
+    <path d="M -32,-4 C -34,10 -34,30 -32,48" stroke="#ffffff" stroke-width="5" stroke-linecap="round" opacity="0.7"/>
+    {star(30, -30, 8)}
+""")
+
+# ---------------------------------------------------------------- cotton bud (80 x 160): finger below (0, 100), tip (35, 70)
+def bud(active):
+    tint = '#ffc9de' if active else '#ffffff'
+    return f"""
+    <path d="M -26,76 L 18,-50" stroke="#9668d8" stroke-width="7" stroke-linecap="round"/>
+    <path d="M -26,76 L 18,-50" stroke="url(#lilacBody)" stroke-width="5" stroke-linecap="round"/>
+    <path d="M -26,76 C -34,74 -38,62 -34,54 C -26,50 -18,56 -18,66 C -18,72 -22,77 -26,76 Z" fill="url(#fluff)" stroke="#b8905f" stroke-width="2"/>
+    <path d="M 18,-74 C 30,-76 40,-68 40,-58 C 40,-46 30,-40 22,-42 C 12,-44 8,-52 10,-60 C 10,-68 12,-72 18,-74 Z"
+          fill="url(#fluff)" stroke="#b8905f" stroke-width="2.2"/>
+    <path d="M 18,-68 C 24,-70 30,-66 32,-62" fill="none" stroke="{tint}" stroke-width="4" stroke-linecap="round"/>
+    <path d="M 14,-54 C 18,-50 26,-48 32,-50" fill="none" stroke="#eac998" stroke-width="1.6" stroke-linecap="round"/>
+"""
+
+
+tool("bud", bud(False))
+tool("budMoving", bud(True))
+
+# ---------------------------------------------------------------- tweezers (124 x 230): finger (0, 100), tips (-60, 65)
+def tweezer(open_):
+    spread = 9 if open_ else 0
+    return f"""
+    <!-- rose-gold tweezers with a pink grip; their tips meet at (-60, 65) -->
+    <path d="M 6,104 C 14,104 18,98 16,90 L {-56 + spread},-64 L {-60 + spread},-70 Z" fill="url(#roseGold)" stroke="#b96b5e"
+          stroke-width="2.4" stroke-linejoin="round"/>
+    <path d="M 6,104 C -2,104 -6,98 -4,90 L {-62 - spread * 0.2},{-62 + spread * 0.8} L {-64 - spread * 0.2},{-68 + spread * 0.8} Z"
+          fill="url(#roseGold)" stroke="#b96b5e" stroke-width="2.4" stroke-linejoin="round"/>
+    <path d="M 8,70 L {-28 + spread * 0.6},-8 M -2,70 L {-36 - spread * 0.1},{-4 + spread * 0.4}" stroke="url(#roseBody)" stroke-width="9" stroke-linecap="round"/>
+    <path d="M 6,92 L {-50 + spread * 0.9},-52" stroke="#ffffff" stroke-width="2" stroke-linecap="round" opacity="0.8"/>
+    <circle cx="6" cy="98" r="4" fill="#fff0f5" stroke="#b96b5e" stroke-width="1.6"/>
+    {star(-72 + spread, -82, 6, "#ffffff", "#f0a890")}"""
+
+
+tool("tweezerOpen", tweezer(True))
+tool("tweezerShut", tweezer(False))
+
+# ---------------------------------------------------------------- eye-circle roller (170 x 180): finger (71, -71), tip (-71, 42) before its turn
+def roller(active):
+    glow = f'<circle cx="-68" cy="-40" r="30" fill="url(#ballGlow)"/>' + star(-42, -66, 7, "#ffffff", "#54a3e6") if active else ''
+    return f"""
+    <!-- a cooling eye roller: a sky-blue handle and a glass ball at (-71, 42) -->
+    {glow}
+    <path d="M 80,72 L -34,-18" stroke="#2f69ad" stroke-width="24" stroke-linecap="round"/>
+    <path d="M 80,72 L -34,-18" stroke="url(#skyBody)" stroke-width="19" stroke-linecap="round"/>
+    <path d="M 74,62 L -28,-20" stroke="#ffffff" stroke-width="4" stroke-linecap="round" opacity="0.7"/>
+    <path d="M -28,-8 L -50,-30 L -38,-42 L -16,-20 Z" fill="url(#metal)" stroke="#6540a3" stroke-width="2.2" stroke-linejoin="round"/>
+    <circle cx="-67" cy="-40" r="17" fill="url(#ball)" stroke="#2f69ad" stroke-width="2.4"/>
+    {gloss(-73, -47, 6, 4)}
+    {star(40, 32, 7, "#fff0f5", "#f0569a")}"""
+
+
+tool("roller", roller(False))
+tool("rollerMoving", roller(True))
+
+# ---------------------------------------------------------------- shine and glow: a bottle (90 x 130) and a fluffy brush (100 x 220)
+def fluffy_brush(fill, line, handle_fill, sparkle):
+    sp = ''.join(star(x, y, r) for x, y, r in [(-22, -52, 7), (18, -30, 6), (-4, -10, 5), (26, -60, 5)]) if sparkle else ''
+    return f"""
+    <path d="M -8,104 L -12,20 L 12,20 L 8,104 C 8,110 -8,110 -8,104 Z" fill="url(#{handle_fill})" stroke="{line}" stroke-width="2.6"/>
+    <path d="M -4,98 L -6,26" stroke="#ffffff" stroke-width="2.6" stroke-linecap="round" opacity="0.7"/>
+    <path d="M -14,24 L 14,24 L 16,4 L -16,4 Z" fill="url(#goldBody)" stroke="#a5620f" stroke-width="2.2" stroke-linejoin="round"/>
+    <path d="M -40,-22 C -48,-56 -30,-86 0,-86 C 30,-86 48,-56 40,-22 C 34,-2 18,6 0,6 C -18,6 -34,-2 -40,-22 Z"
+          fill="url(#{fill})" stroke="{line}" stroke-width="2.6"/>
+    <path d="M -20,0 C -28,-30 -26,-60 -12,-80 M 0,4 C -2,-30 0,-60 4,-84 M 20,0 C 26,-30 26,-56 18,-78" fill="none"
+          stroke="{line}" stroke-width="1.4" opacity="0.35"/>
+    {gloss(-20, -62, 10, 6)}
+    {sp}"""
+
+
+tool("shinerBrush", fluffy_brush("puffGold", "#a5620f", "roseBody", False))
+tool("shinerBrushUse", fluffy_brush("puffGold", "#a5620f", "roseBody", True))
+tool("glowBrush", fluffy_brush("puffMint", "#22806f", "lilacBody", True))
+
+
+def pot(body, lid, line, sparkle_fill):
+    return f"""
+    <ellipse cx="0" cy="58" rx="40" ry="6" fill="{line}" opacity="0.2"/>
+    <path d="M -36,-10 C -36,-16 36,-16 36,-10 L 34,48 C 34,58 -34,58 -34,48 Z" fill="url(#glass)" stroke="{line}" stroke-width="3"/>
+    <path d="M -33,0 C -28,6 28,6 33,0 L 32,46 C 32,54 -32,54 -32,46 Z" fill="url(#{body})"/>
+    <g fill="#ffffff">{''.join(f'<circle cx="{x}" cy="{y}" r="{r}"/>' for x, y, r in [(-20, 14, 2), (8, 24, 1.6), (18, 10, 2.2), (-6, 36, 1.8), (22, 38, 1.4), (-22, 42, 1.4)])}</g>
+    <path d="M -30,-12 L -30,-34 C -30,-44 30,-44 30,-34 L 30,-12 C 30,-6 -30,-6 -30,-12 Z" fill="url(#{lid})" stroke="{line}" stroke-width="2.6"/>
+    <ellipse cx="0" cy="-36" rx="30" ry="8" fill="#ffffff" opacity="0.35"/>
+    {star(0, -52, 12, sparkle_fill, line)}
+    <path d="M -28,4 C -30,20 -30,34 -28,44" stroke="#ffffff" stroke-width="4" stroke-linecap="round" opacity="0.7"/>"""
+
+
+tool("shinerBottle", pot("goldBody", "lidRose", "#a5620f", "#fff8d1"))
+tool("glowBottle", pot("mintBody", "lidMint", "#22806f", "#ecfdf5"))
+
+# ---------------------------------------------------------------- the dish the eye slices stand in (200 x 110)
+tool("plate", f"""
+    <ellipse cx="0" cy="40" rx="88" ry="12" fill="#6540a3" opacity="0.16"/>
+    <path d="M -92,-6 C -86,30 -50,44 0,44 C 50,44 86,30 92,-6 Z" fill="url(#lilacBody)" stroke="#6540a3" stroke-width="3" stroke-linejoin="round"/>
+    <ellipse cx="0" cy="-6" rx="92" ry="26" fill="url(#plateFill)" stroke="#6540a3" stroke-width="3"/>
+    <ellipse cx="0" cy="-4" rx="70" ry="16" fill="#ecfdf5" stroke="#bf9cf0" stroke-width="2"/>
+    <path d="M -70,12 C -50,26 -20,30 0,30" fill="none" stroke="#f6efff" stroke-width="4" stroke-linecap="round" opacity="0.8"/>
+    <path d="M -20,-8 C -30,-18 -44,-16 -50,-8 C -40,-2 -28,-2 -20,-8 Z M 20,-8 C 30,-18 44,-16 50,-8 C 40,-2 28,-2 20,-8 Z"
+          fill="#84dfc0" stroke="#22806f" stroke-width="1.6"/>
+    {gloss(-54, -18, 18, 5, -6, 0.7)}
+""")
+
+svg = f'''<?xml version="1.0" encoding="UTF-8"?>
+<!-- Written by draw_tools.py: the spa's tools, each drawn about its own centre (0, 0), exported with the option svg. -->
+<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" width="400" height="400" viewBox="-200 -200 400 400">
+  <defs>
+    {chr(10).join("    " + d for d in DEFS)}
+  </defs>
+{chr(10).join(tools)}
+</svg>
+'''
+(HERE / "tools.svg").write_text(svg)
