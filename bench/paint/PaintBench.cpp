@@ -95,6 +95,45 @@ void BM_MakeupMove40(benchmark::State& state) {
 }
 BENCHMARK(BM_MakeupMove40)->Unit(benchmark::kMicrosecond);
 
+// The same move as the host delivers it: through the director's input, one frame. The allocations counted here
+// are the engine's own (its dispatch and frame), reported rather than refused.
+void BM_MakeupMoveThroughTheEngine(benchmark::State& state) {
+    World& w = world();
+    DrawMakeover* layer = DrawMakeover::create();
+    w.scene->addChild(layer);
+    layer->create_Blush(Sprite::create(w.canvas()), {384, 512});
+    layer->setBrushSize(1.5f);
+    layer->drawMode = kBlush;
+    Director& d = *w.director;
+    Vec2 at{60, 60};
+    Vec2 s = d.designToSurface(at);
+    d.touchBegan(0, s.x, s.y);
+    d.frame(1.0f / 60);
+    long counted = 0, moves = 0;
+    while (state.KeepRunning()) {
+        state.PauseTiming();
+        Blush_Buffer.fill({});
+        Vec2 next = at + Vec2{40, 0};
+        if (next.x > 700) next = {60, at.y + 50 > 960 ? 60 : at.y + 50};
+        state.ResumeTiming();
+        s = d.designToSurface(next);
+        bench::allocationsCounted = 0;
+        bench::countingAllocations = true;
+        d.touchMoved(0, s.x, s.y);
+        d.frame(1.0f / 60);
+        bench::countingAllocations = false;
+        counted += bench::allocationsCounted;
+        ++moves;
+        at = next;
+    }
+    state.counters["allocations per move"] = static_cast<double>(counted) / static_cast<double>(moves);
+    d.touchEnded(0, s.x, s.y);
+    d.frame(1.0f / 60);
+    layer->removeFromParent();
+    d.frame(1.0f / 60);
+}
+BENCHMARK(BM_MakeupMoveThroughTheEngine)->Unit(benchmark::kMicrosecond);
+
 // The part of a makeup move that is the upload of the whole 768 x 1024 face layer.
 void BM_MakeupUpload(benchmark::State& state) {
     World& w = world();
