@@ -61,6 +61,6 @@ private:
     bool done_ = false;
 };
 
-constexpr float kEndless = std::numeric_limits<float>::infinity();
+constexpr float kEndlessDuration = std::numeric_limits<float>::infinity();
 
 }  // namespace velmora

@@ -47,7 +47,7 @@ public:
     float step(float dt) override;
     void update(float t) override;
     bool done() const override { return !forever_ && IntervalAction::done(); }
-    float duration() const override { return forever_ ? kEndless : IntervalAction::duration(); }
+    float duration() const override { return forever_ ? kEndlessDuration : IntervalAction::duration(); }
     static Repeat* forever(IntervalAction* inner);
 
 private:
