@@ -53,7 +53,7 @@ DEFS = """
     </g>
   </mask>
   <radialGradient id="smudge" cx="0.5" cy="0.5" r="0.5">
-    <stop offset="0" stop-color="#8a7068" stop-opacity="0.45"/>
+    <stop offset="0" stop-color="#8a7570" stop-opacity="0.36"/>
     <stop offset="0.6" stop-color="#9a8078" stop-opacity="0.3"/>
     <stop offset="1" stop-color="#a08880" stop-opacity="0"/>
   </radialGradient>
@@ -217,13 +217,13 @@ group("faceDots", f'<g mask="url(#skin)">{"".join(dots)}</g>')
 # ------------------------------------------------------------------ nose dots: tiny blackheads on her nose
 random.seed(5)
 nd = []
-for _ in range(11):
+for _ in range(8):
     a = random.random() * math.pi + math.pi * 0.0
     x = 378 + (random.random() - 0.5) * 36
     y = 446 + (random.random() - 0.5) * 22
-    r = 1.4 + random.random() * 1.0
+    r = 1.1 + random.random() * 0.7
     nd.append(f'<circle cx="{x:.1f}" cy="{y:.1f}" r="{r * 1.9:.1f}" fill="url(#noseFill)" opacity="0.7"/>'
-              f'<circle cx="{x:.1f}" cy="{y:.1f}" r="{r * 0.6:.1f}" fill="#5a3a3a" opacity="0.5"/>')
+              f'<circle cx="{x:.1f}" cy="{y:.1f}" r="{r * 0.6:.1f}" fill="#7a5050" opacity="0.45"/>')
 group("noseDots", f'<g mask="url(#skin)">{"".join(nd)}</g>')
 
 # ------------------------------------------------------------------ the three masks, each covering her skin but eyes and lips

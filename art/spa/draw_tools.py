@@ -202,18 +202,29 @@ TOWEL_REST = f"""
     {gloss(-44, -22, 16, 4, -4, 0.8)}
 """
 TOWEL_MOVING = f"""
-    <!-- the towel bunched in the hand: a soft pad at the top whose corner dries the drops -->
-    <path d="M -24,118 C -30,96 -26,72 -20,52 L 22,52 C 26,72 30,96 24,118 Z" fill="url(#lilacBody)" stroke="#6540a3"
+    <!-- the towel caught up in the hand: a soft folded pad on top (its corner dries the drops at (17, 67)),
+         the ends hanging down on both sides, fringed -->
+    <path d="M -70,-50 C -78,-10 -72,30 -62,62 L -56,70 L -48,62 L -40,70 L -32,60 C -30,20 -34,-20 -40,-50 Z"
+          fill="#9668d8" stroke="#6540a3" stroke-width="2.6" stroke-linejoin="round"/>
+    <path d="M 70,-54 C 78,-14 72,26 62,56 L 56,64 L 48,56 L 40,64 L 32,54 C 30,16 34,-24 40,-54 Z"
+          fill="#9668d8" stroke="#6540a3" stroke-width="2.6" stroke-linejoin="round"/>
+    <path d="M -66,30 L -38,30 M 66,24 L 36,24" stroke="#ffffff" stroke-width="5" opacity="0.8"/>
+    <path d="M -22,118 C -28,96 -26,72 -22,54 L 22,54 C 26,72 28,96 22,118 Z" fill="url(#lilacBody)" stroke="#6540a3"
           stroke-width="3" stroke-linejoin="round"/>
-    <path d="M -12,112 C -14,96 -12,76 -8,58 M 10,112 C 12,96 12,76 8,58" fill="none" stroke="#9668d8" stroke-width="2.4"/>
-    <path d="M -66,-40 C -72,-76 -44,-104 -8,-104 C 20,-104 40,-98 52,-84 C 70,-64 70,-34 58,-8
-             C 48,14 34,34 20,52 L -20,52 C -40,30 -62,-6 -66,-40 Z" fill="url(#lilacBody)" stroke="#6540a3" stroke-width="3" stroke-linejoin="round"/>
-    <path d="M -48,-30 C -30,-10 -10,20 -6,48 M 38,-36 C 30,-6 18,22 8,48 M -20,-80 C 0,-70 26,-68 44,-76" fill="none"
-          stroke="#9668d8" stroke-width="2.6" stroke-linecap="round"/>
-    <path d="M -52,-56 C -46,-84 -20,-96 6,-94" fill="none" stroke="#ffffff" stroke-width="5" stroke-linecap="round" opacity="0.75"/>
-    <g fill="#9668d8" opacity="0.35"><circle cx="-30" cy="-40" r="1.8"/><circle cx="0" cy="-50" r="1.8"/><circle cx="26" cy="-40" r="1.8"/>
-      <circle cx="-18" cy="-10" r="1.8"/><circle cx="14" cy="-14" r="1.8"/><circle cx="-4" cy="20" r="1.8"/></g>
-    <path d="M 12,-104 C 20,-104 30,-100 34,-92" fill="none" stroke="#f6efff" stroke-width="3" stroke-linecap="round"/>
+    <path d="M -10,114 C -12,96 -10,76 -6,58 M 10,114 C 12,96 10,76 6,58" fill="none" stroke="#6540a3" stroke-width="2" opacity="0.5"/>
+    <path d="M -62,-56 C -66,-86 -40,-106 -6,-106 C 30,-106 56,-100 64,-78 C 72,-56 62,-30 46,-6
+             C 36,12 28,34 22,54 L -22,54 C -30,30 -44,6 -54,-16 C -60,-30 -62,-44 -62,-56 Z" fill="url(#lilacBody)"
+          stroke="#6540a3" stroke-width="3" stroke-linejoin="round"/>
+    <path d="M -58,-40 C -20,-30 24,-34 60,-48 M -52,-18 C -18,-8 20,-12 50,-24" fill="none" stroke="#ffffff" stroke-width="6"
+          stroke-linecap="round" opacity="0.85"/>
+    <path d="M -58,-40 C -20,-30 24,-34 60,-48 M -52,-18 C -18,-8 20,-12 50,-24" fill="none" stroke="#ff8fbb" stroke-width="2"
+          stroke-linecap="round" opacity="0.8"/>
+    <path d="M -30,0 C -22,20 -14,38 -10,52 M 30,-4 C 22,18 14,36 10,52 M 0,-2 L 0,52" fill="none" stroke="#6540a3"
+          stroke-width="2" stroke-linecap="round" opacity="0.45"/>
+    <path d="M -6,-106 C 10,-96 14,-80 8,-66 C 28,-70 48,-76 64,-78" fill="none" stroke="#6540a3" stroke-width="2.2" opacity="0.55"/>
+    <path d="M -48,-70 C -40,-90 -20,-98 0,-98" fill="none" stroke="#ffffff" stroke-width="5" stroke-linecap="round" opacity="0.7"/>
+    <g fill="#6540a3" opacity="0.25"><circle cx="-30" cy="-60" r="1.8"/><circle cx="0" cy="-70" r="1.8"/><circle cx="30" cy="-62" r="1.8"/>
+      <circle cx="-20" cy="24" r="1.6"/><circle cx="14" cy="20" r="1.6"/></g>
 """
 tool("towel", TOWEL_REST)
 tool("towelMoving", TOWEL_MOVING)
@@ -248,11 +259,12 @@ def hose(d):
 
 
 tool("showerRest", f"""
-    <!-- resting in the panel: the head up, the hose coiled at its foot -->
-    {hose("M 40,120 C 40,170 -60,170 -70,220 C -80,270 40,290 80,250 C 120,210 60,170 0,200 C -40,220 -60,300 -20,310")}
-    {handle(30, 110, 10, -60)}
-    <ellipse cx="30" cy="120" rx="20" ry="10" fill="url(#metal)" stroke="#6540a3" stroke-width="2.4"/>
-    {shower_head(0, -112, -10)}
+    <!-- resting in the panel: the head up, the handle in a little holder, the hose looped beside it -->
+    {hose("M 24,92 C 26,130 70,140 96,118 C 122,96 110,54 80,50 C 56,48 48,76 60,96")}
+    {handle(22, 84, 6, -54)}
+    <path d="M -22,88 L 40,88 L 36,112 C 34,120 -14,120 -18,112 Z" fill="url(#roseBody)" stroke="#b82d6f" stroke-width="2.6" stroke-linejoin="round"/>
+    <path d="M -14,94 L 30,94" stroke="#ffffff" stroke-width="3" stroke-linecap="round" opacity="0.7"/>
+    <g transform="translate(0 -96) scale(0.82) translate(0 96)">{shower_head(0, -96, -12)}</g>
 """)
 tool("showerMoving", f"""
     <!-- held by its handle; the head looks down and the water leaves its face at (120, 740) -->
@@ -337,9 +349,9 @@ def roller(active):
     return f"""
     <!-- a cooling eye roller: a sky-blue handle and a glass ball at (-71, 42) -->
     {glow}
-    <path d="M 80,72 L -34,-18" stroke="#2f69ad" stroke-width="24" stroke-linecap="round"/>
-    <path d="M 80,72 L -34,-18" stroke="url(#skyBody)" stroke-width="19" stroke-linecap="round"/>
-    <path d="M 74,62 L -28,-20" stroke="#ffffff" stroke-width="4" stroke-linecap="round" opacity="0.7"/>
+    <path d="M 70,62 L -34,-18" stroke="#2f69ad" stroke-width="24" stroke-linecap="round"/>
+    <path d="M 70,62 L -34,-18" stroke="url(#skyBody)" stroke-width="19" stroke-linecap="round"/>
+    <path d="M 64,52 L -28,-20" stroke="#ffffff" stroke-width="4" stroke-linecap="round" opacity="0.7"/>
     <path d="M -28,-8 L -50,-30 L -38,-42 L -16,-20 Z" fill="url(#metal)" stroke="#6540a3" stroke-width="2.2" stroke-linejoin="round"/>
     <circle cx="-67" cy="-40" r="17" fill="url(#ball)" stroke="#2f69ad" stroke-width="2.4"/>
     {gloss(-73, -47, 6, 4)}
@@ -386,14 +398,20 @@ tool("glowBottle", pot("mintBody", "lidMint", "#22806f", "#ecfdf5"))
 
 # ---------------------------------------------------------------- the dish the eye slices stand in (200 x 110)
 tool("plate", f"""
-    <ellipse cx="0" cy="40" rx="88" ry="12" fill="#6540a3" opacity="0.16"/>
-    <path d="M -92,-6 C -86,30 -50,44 0,44 C 50,44 86,30 92,-6 Z" fill="url(#lilacBody)" stroke="#6540a3" stroke-width="3" stroke-linejoin="round"/>
-    <ellipse cx="0" cy="-6" rx="92" ry="26" fill="url(#plateFill)" stroke="#6540a3" stroke-width="3"/>
-    <ellipse cx="0" cy="-4" rx="70" ry="16" fill="#ecfdf5" stroke="#bf9cf0" stroke-width="2"/>
-    <path d="M -70,12 C -50,26 -20,30 0,30" fill="none" stroke="#f6efff" stroke-width="4" stroke-linecap="round" opacity="0.8"/>
-    <path d="M -20,-8 C -30,-18 -44,-16 -50,-8 C -40,-2 -28,-2 -20,-8 Z M 20,-8 C 30,-18 44,-16 50,-8 C 40,-2 28,-2 20,-8 Z"
-          fill="#84dfc0" stroke="#22806f" stroke-width="1.6"/>
-    {gloss(-54, -18, 18, 5, -6, 0.7)}
+    <!-- a lilac dish with a scalloped backrest the slices lean on -->
+    <ellipse cx="0" cy="66" rx="90" ry="10" fill="#6540a3" opacity="0.16"/>
+    <path d="M -78,28 C -80,-8 -70,-52 -50,-64 C -36,-72 -24,-60 -12,-68 C 0,-76 12,-62 26,-70 C 42,-76 54,-64 62,-56
+             C 76,-40 80,-6 78,28 Z" fill="url(#plateFill)" stroke="#6540a3" stroke-width="3" stroke-linejoin="round"/>
+    <path d="M -62,14 C -64,-14 -56,-42 -44,-50 M 62,14 C 64,-14 58,-40 48,-48" fill="none" stroke="#ffffff" stroke-width="4"
+          stroke-linecap="round" opacity="0.8"/>
+    <g fill="#84dfc0" stroke="#22806f" stroke-width="1.4">
+      <path d="M 0,-46 C -8,-56 -22,-54 -26,-44 C -16,-38 -6,-38 0,-46 Z"/><path d="M 0,-46 C 8,-56 22,-54 26,-44 C 16,-38 6,-38 0,-46 Z"/>
+    </g>
+    <path d="M -92,20 C -86,52 -50,62 0,62 C 50,62 86,52 92,20 Z" fill="url(#lilacBody)" stroke="#6540a3" stroke-width="3" stroke-linejoin="round"/>
+    <ellipse cx="0" cy="20" rx="92" ry="20" fill="url(#plateFill)" stroke="#6540a3" stroke-width="3"/>
+    <ellipse cx="0" cy="22" rx="72" ry="12" fill="#ecfdf5" stroke="#bf9cf0" stroke-width="2"/>
+    <path d="M -70,36 C -50,48 -20,52 0,52" fill="none" stroke="#f6efff" stroke-width="4" stroke-linecap="round" opacity="0.8"/>
+    {gloss(-54, 12, 16, 4, -4, 0.7)}
 """)
 
 svg = f'''<?xml version="1.0" encoding="UTF-8"?>
