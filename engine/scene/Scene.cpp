@@ -74,8 +74,11 @@ void TransitionScene::cleanup() {
 }
 
 void TransitionScene::visit(Renderer& renderer, const Affine& parent) {
-    if (out_) out_->visit(renderer, Affine::identity());
-    if (in_) in_->visit(renderer, Affine::identity());
+    // Both scenes are drawn inside the transition, so a squeeze of the transition squeezes what it shows.
+    if (!visible() || scaleX() == 0 || scaleY() == 0) return;
+    const Affine world = nodeToParent().then(parent);
+    if (out_) out_->visit(renderer, world);
+    if (in_) in_->visit(renderer, world);
     Scene::visit(renderer, parent);
 }
 

@@ -114,5 +114,20 @@ TEST_F(Scenes, ReplacingTwiceInAFrameRunsTheLastAndCleansUpTheOld) {
     EXPECT_FALSE(a->isRunning());
 }
 
+TEST_F(Scenes, ASqueezedTransitionSqueezesBothScenesItShows) {
+    Scene* first = runScene();
+    std::string red = solidPng("red.png", 768, 1024, {255, 0, 0, 255});
+    Sprite* wall = Sprite::create(red);
+    wall->setPosition(384, 512);
+    first->addChild(wall);
+    Ptr<Scene> next = Scene::create();
+    Fade* fade = Fade::create(1.0f, next);
+    fade->setScaleY(0.5f);  // anchored at its top centre, as the banner squeeze leaves it
+    director().replaceScene(fade);
+    frames(2);
+    EXPECT_EQ(screenPixel(384, 1000).r, 255);  // the top half still shows the outgoing scene
+    EXPECT_EQ(screenPixel(384, 100).r, 0);     // the bottom is left to the banner
+}
+
 }  // namespace
 }  // namespace velmora
