@@ -82,9 +82,11 @@ std::vector<uint8_t> Image::encodePng(bool withAlpha) const {
         for (size_t i = 0, j = 0; i < rgba_.size(); i += 4, j += 3) std::memcpy(&rgb[j], &rgba_[i], 3);
         source = rgb.data();
     }
-    png_alloc_size_t size = 0;
-    if (!png_image_write_to_memory(&img, nullptr, &size, 0, source, 0, nullptr)) return {};
-    std::vector<uint8_t> out(size);
+    // Photos and screenshots are written while the player waits: compress quickly, and encode once into a buffer
+    // that is sure to be large enough rather than once to measure and again to write.
+    img.flags |= PNG_IMAGE_FLAG_FAST;
+    std::vector<uint8_t> out(PNG_IMAGE_PNG_SIZE_MAX(img));
+    png_alloc_size_t size = out.size();
     if (!png_image_write_to_memory(&img, out.data(), &size, 0, source, 0, nullptr)) return {};
     out.resize(size);
     return out;
