@@ -32,10 +32,10 @@ DEFS = """
   <!-- the skin of her face: inside the outline, without the eyes and the lips -->
   <mask id="skin" maskUnits="userSpaceOnUse" x="0" y="-200" width="768" height="1400">
     <g transform="translate(58 -20)">
-      <use xlink:href="../emma/head.svg#faceShape" filter="url(#white)"/>
-      <use xlink:href="../emma/head.svg#eyeOpening" fill="#000" stroke="#000" stroke-width="14"/>
-      <use xlink:href="../emma/head.svg#eyeOpening" fill="#000" stroke="#000" stroke-width="14" transform="matrix(-1 0 0 1 641 0)"/>
-      <use xlink:href="../emma/head.svg#naturalLips" filter="url(#black)"/>
+      <g filter="url(#white)"><use xlink:href="../emma/head.svg#faceShape"/></g>
+      <g fill="#000" stroke="#000" stroke-width="14"><use xlink:href="../emma/head.svg#eyeOpening"/>
+      <use xlink:href="../emma/head.svg#eyeOpening" transform="matrix(-1 0 0 1 641 0)"/></g>
+      <g filter="url(#black)"><use xlink:href="../emma/head.svg#naturalLips"/></g>
     </g>
   </mask>
   <!-- the same skin with the edges pulled in, so that a mask stops short of her outline like real cream -->
@@ -43,12 +43,12 @@ DEFS = """
     <rect x="0" y="-200" width="768" height="1400" fill="#000"/>
     <g filter="url(#soft2)">
     <g transform="translate(378 380) scale(0.955 0.965) translate(-378 -380) translate(58 -20)">
-      <use xlink:href="../emma/head.svg#faceShape" filter="url(#white)"/>
+      <g filter="url(#white)"><use xlink:href="../emma/head.svg#faceShape"/></g>
     </g>
     <g transform="translate(58 -20)">
-      <use xlink:href="../emma/head.svg#eyeOpening" fill="#000" stroke="#000" stroke-width="22"/>
-      <use xlink:href="../emma/head.svg#eyeOpening" fill="#000" stroke="#000" stroke-width="22" transform="matrix(-1 0 0 1 641 0)"/>
-      <use xlink:href="../emma/head.svg#naturalLips" filter="url(#black)" transform="translate(320 532) scale(1.25) translate(-320 -532)"/>
+      <g fill="#000" stroke="#000" stroke-width="24"><use xlink:href="../emma/head.svg#eyeOpening"/>
+      <use xlink:href="../emma/head.svg#eyeOpening" transform="matrix(-1 0 0 1 641 0)"/></g>
+      <g filter="url(#black)"><use xlink:href="../emma/head.svg#naturalLips" transform="translate(320 540) scale(1.3) translate(-320 -540)"/></g>
     </g>
     </g>
   </mask>

@@ -113,10 +113,10 @@ tool("soap3", f"""
 JAR = f"""
     <ellipse cx="0" cy="58" rx="52" ry="8" fill="#22806f" opacity="0.2"/>
     <!-- the open lid leans behind the jar -->
-    <g transform="rotate(-18 30 -34)">
-      <ellipse cx="34" cy="-40" rx="40" ry="12" fill="url(#lidMint)" stroke="#22806f" stroke-width="2.6"/>
-      <path d="M -6,-40 L -6,-50 C -6,-58 74,-58 74,-50 L 74,-40" fill="#84dfc0" stroke="#22806f" stroke-width="2.6"/>
-      <ellipse cx="34" cy="-52" rx="40" ry="10" fill="#bff2de" stroke="#22806f" stroke-width="2.6"/>
+    <g transform="translate(14 -40) rotate(-14) scale(0.9)">
+      <path d="M -44,0 L -44,-12 C -44,-22 44,-22 44,-12 L 44,0 C 44,10 -44,10 -44,0 Z" fill="url(#lidMint)" stroke="#22806f" stroke-width="2.6"/>
+      <ellipse cx="0" cy="-14" rx="44" ry="10" fill="#bff2de" stroke="#22806f" stroke-width="2.6"/>
+      <ellipse cx="-18" cy="-16" rx="12" ry="3" fill="#ffffff" opacity="0.8"/>
     </g>
     <path d="M -50,-14 C -50,-20 50,-20 50,-14 L 46,44 C 44,56 -44,56 -46,44 Z" fill="url(#glass)" stroke="#6540a3" stroke-width="3"/>
     <path d="M -46,4 C -40,10 40,10 46,4 L 44,42 C 42,52 -42,52 -44,42 Z" fill="url(#creamMint)" opacity="0.95"/>
@@ -202,29 +202,22 @@ TOWEL_REST = f"""
     {gloss(-44, -22, 16, 4, -4, 0.8)}
 """
 TOWEL_MOVING = f"""
-    <!-- the towel caught up in the hand: a soft folded pad on top (its corner dries the drops at (17, 67)),
-         the ends hanging down on both sides, fringed -->
-    <path d="M -70,-50 C -78,-10 -72,30 -62,62 L -56,70 L -48,62 L -40,70 L -32,60 C -30,20 -34,-20 -40,-50 Z"
-          fill="#9668d8" stroke="#6540a3" stroke-width="2.6" stroke-linejoin="round"/>
-    <path d="M 70,-54 C 78,-14 72,26 62,56 L 56,64 L 48,56 L 40,64 L 32,54 C 30,16 34,-24 40,-54 Z"
-          fill="#9668d8" stroke="#6540a3" stroke-width="2.6" stroke-linejoin="round"/>
-    <path d="M -66,30 L -38,30 M 66,24 L 36,24" stroke="#ffffff" stroke-width="5" opacity="0.8"/>
-    <path d="M -22,118 C -28,96 -26,72 -22,54 L 22,54 C 26,72 28,96 22,118 Z" fill="url(#lilacBody)" stroke="#6540a3"
-          stroke-width="3" stroke-linejoin="round"/>
-    <path d="M -10,114 C -12,96 -10,76 -6,58 M 10,114 C 12,96 10,76 6,58" fill="none" stroke="#6540a3" stroke-width="2" opacity="0.5"/>
-    <path d="M -62,-56 C -66,-86 -40,-106 -6,-106 C 30,-106 56,-100 64,-78 C 72,-56 62,-30 46,-6
-             C 36,12 28,34 22,54 L -22,54 C -30,30 -44,6 -54,-16 C -60,-30 -62,-44 -62,-56 Z" fill="url(#lilacBody)"
-          stroke="#6540a3" stroke-width="3" stroke-linejoin="round"/>
-    <path d="M -58,-40 C -20,-30 24,-34 60,-48 M -52,-18 C -18,-8 20,-12 50,-24" fill="none" stroke="#ffffff" stroke-width="6"
-          stroke-linecap="round" opacity="0.85"/>
-    <path d="M -58,-40 C -20,-30 24,-34 60,-48 M -52,-18 C -18,-8 20,-12 50,-24" fill="none" stroke="#ff8fbb" stroke-width="2"
-          stroke-linecap="round" opacity="0.8"/>
-    <path d="M -30,0 C -22,20 -14,38 -10,52 M 30,-4 C 22,18 14,36 10,52 M 0,-2 L 0,52" fill="none" stroke="#6540a3"
-          stroke-width="2" stroke-linecap="round" opacity="0.45"/>
-    <path d="M -6,-106 C 10,-96 14,-80 8,-66 C 28,-70 48,-76 64,-78" fill="none" stroke="#6540a3" stroke-width="2.2" opacity="0.55"/>
-    <path d="M -48,-70 C -40,-90 -20,-98 0,-98" fill="none" stroke="#ffffff" stroke-width="5" stroke-linecap="round" opacity="0.7"/>
-    <g fill="#6540a3" opacity="0.25"><circle cx="-30" cy="-60" r="1.8"/><circle cx="0" cy="-70" r="1.8"/><circle cx="30" cy="-62" r="1.8"/>
-      <circle cx="-20" cy="24" r="1.6"/><circle cx="14" cy="20" r="1.6"/></g>
+    <!-- a folded washcloth held by its bottom corner; its top corner dries the drops at (17, 67) -->
+    <path d="M 0,112 C -6,112 -12,106 -16,98 C -30,64 -50,40 -66,4 C -72,-10 -68,-20 -56,-30 C -30,-52 -12,-80 10,-92
+             C 20,-96 28,-92 34,-82 C 46,-60 62,-40 70,-18 C 74,-6 70,4 64,12 C 44,42 24,70 14,100 C 10,108 6,112 0,112 Z"
+          fill="url(#lilacBody)" stroke="#6540a3" stroke-width="3" stroke-linejoin="round"/>
+    <!-- its top corner folded over, showing the pale side -->
+    <path d="M 10,-92 C 20,-96 28,-92 34,-82 C 42,-68 50,-56 56,-46 C 40,-50 26,-48 14,-42 C 12,-58 10,-76 10,-92 Z"
+          fill="#f6efff" stroke="#6540a3" stroke-width="2.4" stroke-linejoin="round"/>
+    <path d="M -46,-4 L 14,-66 M -34,14 L 22,-44" fill="none" stroke="#ffffff" stroke-width="6" stroke-linecap="round" opacity="0.85"/>
+    <path d="M -46,-4 L 14,-66 M -34,14 L 22,-44" fill="none" stroke="#ff8fbb" stroke-width="2" stroke-linecap="round"/>
+    <path d="M -58,-20 C -20,-6 20,-8 64,2" fill="none" stroke="#6540a3" stroke-width="2.2" opacity="0.5"/>
+    <path d="M -50,-12 C -16,0 20,0 56,4 L 10,96 C 6,102 -6,102 -10,96 Z" fill="#9668d8" opacity="0.3"/>
+    <path d="M 18,-84 L 58,-20" fill="none" stroke="#ffffff" stroke-width="4" stroke-linecap="round" opacity="0.7"/>
+    <g fill="#6540a3" opacity="0.25"><circle cx="-20" cy="-22" r="1.8"/><circle cx="10" cy="-40" r="1.8"/><circle cx="36" cy="-30" r="1.8"/>
+      <circle cx="-12" cy="30" r="1.6"/><circle cx="16" cy="40" r="1.6"/><circle cx="0" cy="70" r="1.6"/></g>
+    <g stroke="#6540a3" stroke-width="2" stroke-linecap="round" opacity="0.7">
+      <path d="M -6,108 l -4,8 M 0,112 l 0,8 M 6,108 l 4,8"/></g>
 """
 tool("towel", TOWEL_REST)
 tool("towelMoving", TOWEL_MOVING)
@@ -327,17 +320,37 @@ tool("budMoving", bud(True))
 
 # ---------------------------------------------------------------- tweezers (124 x 230): finger (0, 100), tips (-60, 65)
 def tweezer(open_):
-    spread = 9 if open_ else 0
+    import math
+    # the axis runs from the joint (4, 100) to the tips (-60, -65); the arms are tapered strips along it
+    jx, jy, tx, ty = 4.0, 100.0, -60.0, -65.0
+    L = math.hypot(tx - jx, ty - jy)
+    ux, uy = (tx - jx) / L, (ty - jy) / L
+    px, py = -uy, ux  # to the right of the axis, seen from the joint
+
+    def arm(offset_at_tip, side):
+        # side +1 lies to the right of the axis, -1 to the left; the arm bends out by offset_at_tip at its tip
+        pts = []
+        for t, half in ((0.0, 8), (0.35, 7), (0.8, 4.5), (1.0, 2)):
+            cx = jx + (tx - jx) * t + px * (side * 5 + offset_at_tip * t ** 1.5)
+            cy = jy + (ty - jy) * t + py * (side * 5 + offset_at_tip * t ** 1.5)
+            pts.append((cx, cy, half))
+        left = [(x + px * h, y + py * h) for x, y, h in pts]
+        right = [(x - px * h, y - py * h) for x, y, h in reversed(pts)]
+        d = "M " + " L ".join(f"{x:.1f},{y:.1f}" for x, y in left + right) + " Z"
+        gx0, gy0 = pts[1][0], pts[1][1]
+        gx1 = jx + (tx - jx) * 0.6 + px * (side * 5 + offset_at_tip * 0.46)
+        gy1 = jy + (ty - jy) * 0.6 + py * (side * 5 + offset_at_tip * 0.46)
+        return (f'<path d="{d}" fill="url(#roseGold)" stroke="#b96b5e" stroke-width="2.2" stroke-linejoin="round"/>'
+                f'<path d="M {gx0:.1f},{gy0:.1f} L {gx1:.1f},{gy1:.1f}" stroke="url(#roseBody)" stroke-width="7" stroke-linecap="round"/>'
+                f'<path d="M {gx0:.1f},{gy0:.1f} L {gx1:.1f},{gy1:.1f}" stroke="#ffffff" stroke-width="2" stroke-linecap="round" opacity="0.5" transform="translate(-1.5 -1)"/>')
+    spread = 14 if open_ else 0
     return f"""
-    <!-- rose-gold tweezers with a pink grip; their tips meet at (-60, 65) -->
-    <path d="M 6,104 C 14,104 18,98 16,90 L {-56 + spread},-64 L {-60 + spread},-70 Z" fill="url(#roseGold)" stroke="#b96b5e"
-          stroke-width="2.4" stroke-linejoin="round"/>
-    <path d="M 6,104 C -2,104 -6,98 -4,90 L {-62 - spread * 0.2},{-62 + spread * 0.8} L {-64 - spread * 0.2},{-68 + spread * 0.8} Z"
-          fill="url(#roseGold)" stroke="#b96b5e" stroke-width="2.4" stroke-linejoin="round"/>
-    <path d="M 8,70 L {-28 + spread * 0.6},-8 M -2,70 L {-36 - spread * 0.1},{-4 + spread * 0.4}" stroke="url(#roseBody)" stroke-width="9" stroke-linecap="round"/>
-    <path d="M 6,92 L {-50 + spread * 0.9},-52" stroke="#ffffff" stroke-width="2" stroke-linecap="round" opacity="0.8"/>
-    <circle cx="6" cy="98" r="4" fill="#fff0f5" stroke="#b96b5e" stroke-width="1.6"/>
-    {star(-72 + spread, -82, 6, "#ffffff", "#f0a890")}"""
+    <!-- rose-gold tweezers with pink grips; their tips meet at (-60, 65) -->
+    {arm(-5 + spread, 1)}
+    {arm(5, -1)}
+    <path d="M -4,104 C -4,94 12,94 12,104 C 12,110 -4,110 -4,104 Z" fill="url(#roseGold)" stroke="#b96b5e" stroke-width="2.2"/>
+    <circle cx="4" cy="103" r="2.6" fill="#fff0f5"/>
+    {star(-44, -88, 7, "#ffffff", "#f0a890") if open_ else ''}"""
 
 
 tool("tweezerOpen", tweezer(True))
