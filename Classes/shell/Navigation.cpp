@@ -8,6 +8,8 @@
 #include "Classes/menus/LevelScreen.h"
 #include "Classes/menus/MainScreen.h"
 #include "Classes/menus/StoryView.h"
+#include "Classes/nails/NailView.h"
+#include "Classes/spa/Spa_View.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Director.h"
 
@@ -27,6 +29,8 @@ const std::vector<Route>& routes() {
         {Destination::Title, &MainScreen::createScene},
         {Destination::Story, &StoryView::createScene},
         {Destination::Board, &LevelScreen::createScene},
+        {Destination::Nails, &NailView::createScene},
+        {Destination::Spa, &Spa_View::createScene},
     };
     return table;
 }
