@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Classes/engine_ext/TransitionRoundFade.h"
+#include "Classes/makeup/Makeup.h"
 #include "Classes/menus/LevelScreen.h"
 #include "Classes/menus/MainScreen.h"
 #include "Classes/menus/StoryView.h"
@@ -29,6 +30,7 @@ const std::vector<Route>& routes() {
         {Destination::Title, &MainScreen::createScene},
         {Destination::Story, &StoryView::createScene},
         {Destination::Board, &LevelScreen::createScene},
+        {Destination::Makeup, &Makeup::createScene},
         {Destination::Nails, &NailView::createScene},
         {Destination::Spa, &Spa_View::createScene},
     };

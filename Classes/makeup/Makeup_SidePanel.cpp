@@ -1,0 +1,279 @@
+// The side panel of thumbnails: colours of the brow and liner shapes and of the four palettes, and the eye lenses,
+// hair, head pieces, earrings and necklaces; its pages, its arrows and the wiggle of the thumbnail chosen last. It
+// also makes the brushes and lash shapes that the bottom panel shows on its pages.
+
+#include <algorithm>
+#include <span>
+
+#include "Classes/figure/HueSlider.h"
+#include "Classes/makeup/Makeup.h"
+#include "Classes/shell/Globals.h"
+#include "Classes/shell/Kit.h"
+#include "engine/actions/Actions.h"
+#include "engine/core/Log.h"
+#include "engine/render/Sprite.h"
+
+namespace velmora {
+namespace {
+
+constexpr int kSidePanelZ = 1;
+constexpr int kExtraZ = 20;
+constexpr int kShadowZ = -1;
+constexpr Vec2 kPanelBgAt{686, 718};
+constexpr Vec2 kDownAt{716, 452};
+constexpr Vec2 kUpAt{716, 970};
+constexpr uint8_t kArrowActive = 255;
+constexpr uint8_t kArrowInert = 150;
+constexpr uint8_t kArrowHidden = 0;
+constexpr float kSlideInSeconds = 0.2f;
+constexpr float kSlideInPeriod = 0.2f;
+constexpr float kWiggleAfter = 1.0f;
+constexpr float kWiggleSeconds = 0.2f;
+constexpr float kWiggleDegrees = 5;
+constexpr uint32_t kWiggleTimes = 4294967295u;
+constexpr float kLashShadowDrop = -75;
+constexpr float kLashShadowScale = 0.4f;
+
+// Thumbnail slots, from the top.
+constexpr Vec2 kLensRow[] = {{711, 888}, {711, 764}, {711, 641}, {711, 527}};
+constexpr Vec2 kPairRow[] = {{720, 815}, {720, 617}};
+constexpr Vec2 kHeadPieceRow[] = {{715, 890}, {715, 782}, {715, 670}, {715, 548}};
+constexpr Vec2 kNecklaceRow[] = {{707, 837}, {707, 703}, {707, 557}};
+constexpr Vec2 kColourRow[] = {{711, 877}, {711, 770}, {711, 662}, {711, 547}};
+
+constexpr Vec2 kShadowBrushHomes[] = {{346, 218}, {613, 206}};
+constexpr Vec2 kBlushBrushHomes[] = {{358, 206}, {635, 206}};
+constexpr Vec2 kLashShapeHomes[] = {{472, 210}, {540, 210}, {617, 210}, {689, 210}};
+
+struct Range {
+    int first, last;
+};
+// A tool's thumbnail pages. A book with one page shows it whatever the page number, with both arrows hidden.
+struct Book {
+    int pageCount;
+    Range pages[7];
+};
+constexpr Book kLensBook{3, {{0, 3}, {4, 7}, {8, 10}}};
+constexpr Book kShapeColourBook{1, {{1, 4}}};
+constexpr Book kPaletteBook{1, {{1, 4}}};  // the eyeshadow palettes show their first four colours only
+constexpr Book kBlushBook{3, {{1, 4}, {5, 8}, {9, 10}}};
+constexpr Book kHeadPieceBook{4, {{0, 3}, {4, 7}, {8, 9}, {10, 10}}};
+constexpr Book kHairBook{6, {{0, 1}, {2, 3}, {4, 5}, {6, 7}, {8, 9}, {10, 10}}};
+constexpr Book kEarringBook{7, {{0, 1}, {2, 3}, {4, 5}, {6, 7}, {8, 9}, {10, 11}, {12, 12}}};
+constexpr Book kNecklaceBook{5, {{0, 2}, {3, 5}, {6, 8}, {9, 11}, {12, 12}}};
+
+template <class Sprites>
+void resetThumbs(const Sprites& sprites) {
+    for (Sprite* thumb : sprites) {
+        if (thumb == nullptr) continue;
+        thumb->stopAllActions();
+        thumb->setRotation(0);
+        thumb->setScale(0);
+    }
+}
+
+Sprite* hiddenThumb(Node* panel, const std::string& picture, Vec2 slot) {
+    Sprite* thumb = createSprite(panel, picture, slot, 0);
+    thumb->setScale(1, 1);
+    thumb->setScale(0);
+    return thumb;
+}
+
+}  // namespace
+
+void Makeup::CreateSidePanel() {
+    sidePanel_ = Layer::create();
+    addChild(sidePanel_, kSidePanelZ);
+    sidePanel_->setPosition(kPanelOutX, 0);
+    sidePanelBg = createSprite(sidePanel_, "M_Sidepanel.png", kPanelBgAt, 0);
+    sideNext_ = createSprite(sidePanel_, "M_Sidenext.png", kDownAt, 0);
+    sidePrevious_ = createSprite(sidePanel_, "M_Sidenext.png", kUpAt, 0);
+    for (Sprite* arrow : {sideNext_, sidePrevious_}) arrow->setScale(1, 1);
+    sidePrevious_->setFlippedY(true);
+    sidePrevious_->setOpacity(kArrowInert);
+    createColourThumbs();
+    createItemThumbs();
+    createPageExtras();
+}
+
+void Makeup::createColourThumbs() {
+    for (int colour = 1; colour <= kShapeColours; ++colour) {
+        Vec2 slot = kColourRow[colour - 1];
+        std::string brow =
+            colour == 2 ? std::string("M_EyeBrowThumb2Changed.png") : getFormatedString("M_EyeBrowThumb%d.png", colour);
+        std::string liner =
+            colour == 3 ? std::string("M_EyelineThumb3.png") : getFormatedString("M_EyeBrowThumb%d.png", colour);
+        for (int shape = 1; shape <= kShapeCount; ++shape) {
+            browColorThumbs_[ix(shape)][ix(colour)] = hiddenThumb(sidePanel_, brow, slot);
+            linerColorThumbs_[ix(shape)][ix(colour)] = hiddenThumb(sidePanel_, liner, slot);
+        }
+    }
+    for (int colour = 1; colour <= kPaletteColours; ++colour) {
+        Vec2 slot = kColourRow[(colour - 1) % 4];
+        shadowThumbs_[ix(colour)] = hiddenThumb(sidePanel_, getFormatedString("M_EyeShadowThumb%d.png", colour), slot);
+        glitterShadowThumbs_[ix(colour)] =
+            hiddenThumb(sidePanel_, getFormatedString("M_EyeShadowThumbG%d.png", colour), slot);
+        blushThumbs_[ix(colour)] = hiddenThumb(sidePanel_, getFormatedString("M_BlushSThumb%d.png", colour), slot);
+        glitterBlushThumbs_[ix(colour)] =
+            hiddenThumb(sidePanel_, getFormatedString("M_BlushGThumb%d.png", colour), slot);
+    }
+}
+
+void Makeup::createItemThumbs() {
+    auto fill = [this](std::span<Sprite*> set, const char* pictures, std::span<const Vec2> row) {
+        for (size_t n = 0; n < set.size(); ++n) {
+            std::string picture =
+                n == 0 ? std::string("M_sidenone.png") : getFormatedString(pictures, static_cast<int>(n));
+            set[n] = hiddenThumb(sidePanel_, picture, row[n % row.size()]);
+        }
+    };
+    fill(lensThumbs_, "M_EyeLanceThumb%d.png", kLensRow);
+    fill(hairThumbs_, "M_HairThumb%d.png", kPairRow);
+    fill(bowThumbs_, "M_BowThumb%d.png", kHeadPieceRow);
+    fill(earingThumbs_, "M_EaringThumb%d.png", kPairRow);
+    fill(necklaceThumbs_, "M_NeckThumb%d.png", kNecklaceRow);
+}
+
+void Makeup::createPageExtras() {
+    for (int k = 1; k <= 2; ++k) {
+        shadowBrushHomes[ix(k)] = kShadowBrushHomes[k - 1];
+        blushBrushHomes[ix(k)] = kBlushBrushHomes[k - 1];
+    }
+    for (int k = 1; k <= kShapeCount; ++k) lashShapeHomes[ix(k)] = kLashShapeHomes[k - 1];
+    for (int k = 1; k <= 2; ++k) {
+        shadowBrushes_[ix(k)] = createSprite(bottomPanel_, getFormatedString("M_EyeShadowMoveTool%d.png", k),
+                                             shadowBrushHomes[ix(k)], kExtraZ);
+        shadowBrushes_[ix(k)]->setScale(0);
+        blushBrushes_[ix(k)] =
+            createSprite(bottomPanel_, getFormatedString("M_BlushMove%d.png", k), blushBrushHomes[ix(k)], kExtraZ);
+        blushBrushes_[ix(k)]->setScale(0);
+    }
+    for (int s = 1; s <= kShapeCount; ++s) {
+        Sprite* shape = createSprite(bottomPanel_, getFormatedString("M_MoveEyelash%d_Color1.png", s),
+                                     lashShapeHomes[ix(s)], kExtraZ);
+        shape->setScale(0);
+        Size size = shape->contentSize();
+        Sprite* shadow =
+            createSprite(shape, "DropShadow.png", size.width / 2, size.height / 2 + kLashShadowDrop, kShadowZ);
+        shadow->setScale(kLashShadowScale);
+        lashShapes_[ix(s)] = shape;
+        lashShapeShadows[ix(s)] = shadow;
+    }
+}
+
+void Makeup::slideSidePanelIn() {
+    if (sidePanel_->x() != kPanelOutX) return;
+    sidePanel_->stopAllActions();
+    sidePanel_->run(sequence(delay(0), elasticIn(moveTo(kSlideInSeconds, {0, 0}), kSlideInPeriod)));
+}
+
+// Going out is a jump; a panel still sliding in is left to arrive.
+void Makeup::takeSidePanelOut() {
+    if (sidePanel_->x() != 0) return;
+    sidePanel_->stopAllActions();
+    sidePanel_->setPosition(kPanelOutX, 0);
+}
+
+void Makeup::TapNextPreviousManageMethod() {
+    logDebug("TapNextPreviousManage %d", sidePage);
+    resetThumbs(lensThumbs_);
+    resetThumbs(hairThumbs_);
+    resetThumbs(bowThumbs_);
+    resetThumbs(earingThumbs_);
+    resetThumbs(necklaceThumbs_);
+    for (int s = 1; s <= kShapeCount; ++s) {
+        resetThumbs(browColorThumbs_[ix(s)]);
+        resetThumbs(linerColorThumbs_[ix(s)]);
+    }
+    resetThumbs(shadowThumbs_);
+    resetThumbs(glitterShadowThumbs_);
+    resetThumbs(blushThumbs_);
+    resetThumbs(glitterBlushThumbs_);
+
+    std::span<Sprite* const> set;
+    const Book* book = nullptr;
+    int t = whichmainpanel;
+    if (t == kEyeLens)
+        set = lensThumbs_, book = &kLensBook;
+    else if (t >= kFirstBrow && t <= kLastBrow)
+        set = browColorThumbs_[ix(t - 1)], book = &kShapeColourBook;
+    else if (t >= kFirstLiner && t <= kLastLiner)
+        set = linerColorThumbs_[ix(t - 6)], book = &kShapeColourBook;
+    else if (t == kShadowPalette)
+        set = shadowThumbs_, book = &kPaletteBook;
+    else if (t == kGlitterShadowPalette)
+        set = glitterShadowThumbs_, book = &kPaletteBook;
+    else if (t == kBlushPalette)
+        set = blushThumbs_, book = &kBlushBook;
+    else if (t == kGlitterBlushPalette)
+        set = glitterBlushThumbs_, book = &kBlushBook;
+    else if (t == kHeadPiece)
+        set = bowThumbs_, book = &kHeadPieceBook;
+    else if (t == kHair)
+        set = hairThumbs_, book = &kHairBook;
+    else if (t == kEarrings)
+        set = earingThumbs_, book = &kEarringBook;
+    else if (t == kNecklace)
+        set = necklaceThumbs_, book = &kNecklaceBook;
+
+    if (book != nullptr) {
+        if (book->pageCount == 1) {
+            sideNext_->setOpacity(kArrowHidden);
+            sidePrevious_->setOpacity(kArrowHidden);
+            sideFirstThumb = book->pages[0].first;
+            sideLastThumb = book->pages[0].last;
+        } else if (sidePage >= 0 && sidePage < book->pageCount) {
+            sideNext_->setOpacity(sidePage == book->pageCount - 1 ? kArrowInert : kArrowActive);
+            sidePrevious_->setOpacity(sidePage == 0 ? kArrowInert : kArrowActive);
+            sideFirstThumb = book->pages[sidePage].first;
+            sideLastThumb = book->pages[sidePage].last;
+        }
+        int last = std::min(sideLastThumb, static_cast<int>(set.size()) - 1);
+        for (int n = std::max(sideFirstThumb, 0); n <= last; ++n) ScaleEffect(set[ix(n)]);
+    }
+    scheduleOnce(&Makeup::StartEffect, kWiggleAfter);
+}
+
+void Makeup::StartEffect() {
+    Sprite* chosen = nullptr;
+    auto pick = [&chosen](std::span<Sprite* const> set, int n) {
+        if (n > 0 && n < static_cast<int>(set.size())) chosen = set[ix(n)];
+    };
+    int t = lastTool;
+    if (t == kEyeLens)
+        pick(lensThumbs_, WhichEyeBallTouch);
+    else if (t >= kFirstBrow && t <= kLastBrow)
+        pick(browColorThumbs_[ix(t - 1)], whicheyebrowtouch[ix(t - 1)]);
+    else if (t >= kFirstLiner && t <= kLastLiner)
+        pick(linerColorThumbs_[ix(t - 6)], whicheyelineouch[ix(t - 6)]);
+    else if (t == kShadowPalette)
+        pick(shadowThumbs_, shadowColor);
+    else if (t == kGlitterShadowPalette)
+        pick(glitterShadowThumbs_, glitterShadowColor);
+    else if (t == kBlushPalette)
+        pick(blushThumbs_, blushColor);
+    else if (t == kGlitterBlushPalette)
+        pick(glitterBlushThumbs_, glitterBlushColor);
+    else if (t == kEarrings)
+        pick(earingThumbs_, WhichEaringTouch);
+    else if (t == kNecklace)
+        pick(necklaceThumbs_, WhichNecklaceTouch);
+    else if (t == kHair)
+        pick(hairThumbs_, WhichHairTouch);
+    else if (t == kHeadPiece)
+        pick(bowThumbs_, WhichCrownTouch);
+    if (chosen != nullptr) RotateEffect(chosen);
+}
+
+void Makeup::RotateEffect(Node* node) {
+    node->run(repeat(sequence(rotateTo(kWiggleSeconds, -kWiggleDegrees), rotateTo(kWiggleSeconds, kWiggleDegrees)),
+                     kWiggleTimes));
+}
+
+void Makeup::ColorSliderManage() {
+    if (whichmainpanel != kHeadPiece) return;
+    showHueSlider(hueSlider_, true);
+    setHueSliderValue(hueSlider_, headwear_hue_color);
+}
+
+}  // namespace velmora
