@@ -351,8 +351,8 @@ def slice_face(kind, r):
 
 for k in (1, 2, 3):
     group(f"faceSlice{k}", slice_face(k, 50))
-    group(f"plateSlice{k}", f'<g transform="scale(0.42 0.42)">{slice_face(k, 50)}</g>'
-                            f'<ellipse cx="0" cy="{50 * 0.42 + 3}" rx="16" ry="3" fill="#2f6b40" opacity="0.18"/>')
+    group(f"plateSlice{k}", f'<g transform="scale(0.4 0.4)">{slice_face(k, 50)}</g>'
+                            f'<ellipse cx="0" cy="{50 * 0.4 + 3}" rx="15" ry="3" fill="#2f6b40" opacity="0.18"/>')
 
 # ------------------------------------------------------------------ a water drop, foam, the hand, and the mechanisms; drawn about (0, 0)
 group("drop", """
@@ -407,6 +407,20 @@ group("dummyFace", """
 group("dummyTip", """
     <rect x="-40" y="-40" width="80" height="80" rx="12" fill="#ffffff" opacity="0.3" stroke="#b82d6f" stroke-width="3"/>
 """)
+
+# ------------------------------------------------------------------ for the contact sheet only: treatments half done
+STROKES = ("M 250,330 C 300,300 350,330 400,300 C 440,280 480,300 510,320 M 250,420 C 280,470 300,520 340,560"
+           " M 500,420 C 470,470 450,520 410,560")
+add(f'''  <mask id="halfStrokes" maskUnits="userSpaceOnUse" x="0" y="-200" width="768" height="1400">
+    <path d="{STROKES}" fill="none" stroke="#fff" stroke-width="62" stroke-linecap="round" stroke-linejoin="round" filter="url(#soft2)"/>
+  </mask>
+  <mask id="leftWiped" maskUnits="userSpaceOnUse" x="0" y="-200" width="768" height="1400">
+    <rect x="0" y="-200" width="768" height="1400" fill="#fff"/>
+    <path d="M 236,444 C 270,470 310,470 346,440" fill="none" stroke="#000" stroke-width="46" stroke-linecap="round"/>
+  </mask>''')
+group("mask1Half", '<g mask="url(#halfStrokes)"><use xlink:href="#mask1"/></g>')
+group("mask2Half", '<g mask="url(#halfStrokes)"><use xlink:href="#mask2"/></g>')
+group("eyeCirclesHalf", '<g mask="url(#leftWiped)"><use xlink:href="#eyeCircles"/></g>')
 
 svg = f'''<?xml version="1.0" encoding="UTF-8"?>
 <!-- Written by draw_face.py: what the spa lays on Emma's face, in the spa layer's coordinates (SVG y = 1024 - scene y).

@@ -108,7 +108,7 @@ svg = f'''<?xml version="1.0" encoding="UTF-8"?>
     <path d="M 668,{T} C 618,{T} 568,{T} 554,{T} C 578,60 618,220 600,420 C 592,470 578,520 588,560 C 618,540 648,520 676,540 C 672,300 688,100 668,{T} Z"
           fill="#fff0f5" stroke="#f0569a" stroke-width="2.4" opacity="0.95"/>
     <path d="M 130,0 C 126,150 130,300 140,480 M 638,0 C 642,150 638,300 628,480" fill="none" stroke="#ffc9de" stroke-width="4" opacity="0.8"/>
-    <path d="M 96,420 C 130,430 160,430 186,420 M 582,420 C 608,430 638,430 672,420" stroke="#ff8fbb" stroke-width="10" stroke-linecap="round"/>
+    <path d="M 96,420 C 130,430 160,430 186,420 M 582,420 C 608,430 638,430 672,420" fill="none" stroke="#ff8fbb" stroke-width="10" stroke-linecap="round"/>
     <!-- tiles below the dado rail -->
     <rect x="0" y="690" width="768" height="{B - 690}" fill="#e6faf2"/>
     {''.join(tiles)}

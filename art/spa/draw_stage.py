@@ -72,18 +72,25 @@ S.append(stage("page0-rub", face(eyes="shut", bubbles=1), 0, [at("Spa_Hand.png",
 S.append(stage("page0-wash", face(eyes="shut", bubbles=1), 0,
                [at("Spa_moving_shower.png", (420, 480), (-150, -500))]))
 S.append(stage("page0-dry", face(drops=True), 0, [at("Spa_moving_towel.png", (300, 560), (0, 100))]))
+S.append(stage("page1-painting", face(eyes="shut", masks=["demo_mask1_half.png"]), 1,
+               [at("Spa_mask_1_brush_use.png", (420, 460), (-30, 100))]))
 S.append(stage("page1-mask", face(eyes="shut", masks=["Spa_mask_1_face_mask.png"]), 1,
                [at("Spa_mask_1_brush_use.png", (420, 460), (-30, 100))]))
 S.append(stage("page1-washed", face(dirt=False, drops=True), 1))
 S.append(stage("page2-pimples", face(dirt=False), 2, [at("Spa_moving_pimple_remover.png", (440, 470), (0, 100))]
                + [f"round-indication2.png  {x},{y}  scale=0.5,0.5" for x, y in PIMPLES]))
 S.append(stage("page2-spots", face(dirt=False, pimples="spot"), 2, [at("Spa_moving_pimple_dot_remover.png", (440, 470), (35, 0))]))
+S.append(stage("page3-painting", face(dirt=False, pimples=None, eyes="shut", masks=["demo_mask2_half.png"]), 3,
+               [at("Spa_mask_2_tube_brush_use.png", (300, 420), (-30, 100))]))
 S.append(stage("page3-mask", face(dirt=False, pimples=None, eyes="shut", masks=["Spa_mask_2_face_mask.png"]), 3,
                [at("Spa_mask_2_tube_brush_use.png", (300, 420), (-30, 100))]))
 S.append(stage("page4-cucumbers", face(dirt=False, dots=False, pimples=None, eyes="shut", cucumbers=1), 4,
                [at("Spa_cucumber_on_pleat_Left2.png", (420, 300), (0, 100))]))
 S.append(stage("page5-brows", face(dirt=False, dots=False, pimples=None, hairs=3), 5,
                ["Spa_tweezer_animation_1.png  500,630"]))
+S.append(stage("page5-circles", face(dirt=False, dots=False, pimples=None, hairs=0, circles=False,
+                                     extra=["demo_eye_circles_half.png  381,608"]), 5,
+               ["demo_roller_turned.png  311,495"]))
 S.append(stage("page6-mask3", face(dirt=False, dots=False, pimples=None, hairs=0, circles=False, masks=["Spa_mask_3_face_mask.png"]), 6,
                [at("Spa_Hand.png", (380, 560), (0, 30))]))
 S.append(stage("after", face(dirt=False, dots=False, nose=False, pimples=None, hairs=0, circles=False), 6))

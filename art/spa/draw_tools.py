@@ -111,9 +111,9 @@ tool("soap3", f"""
 
 # ---------------------------------------------------------------- mask 1: a jar of mint clay (120 x 130), mask 2: a rose tube
 JAR = f"""
-    <ellipse cx="0" cy="58" rx="52" ry="8" fill="#22806f" opacity="0.2"/>
+    <ellipse cx="0" cy="57" rx="50" ry="6" fill="#22806f" opacity="0.2"/>
     <!-- the open lid leans behind the jar -->
-    <g transform="translate(14 -40) rotate(-14) scale(0.9)">
+    <g transform="translate(14 -34) rotate(-12) scale(0.82)">
       <path d="M -44,0 L -44,-12 C -44,-22 44,-22 44,-12 L 44,0 C 44,10 -44,10 -44,0 Z" fill="url(#lidMint)" stroke="#22806f" stroke-width="2.6"/>
       <ellipse cx="0" cy="-14" rx="44" ry="10" fill="#bff2de" stroke="#22806f" stroke-width="2.6"/>
       <ellipse cx="-18" cy="-16" rx="12" ry="3" fill="#ffffff" opacity="0.8"/>
@@ -179,10 +179,15 @@ def tube_brush(loaded):
     {cream}"""
 
 
-tool("brush1", mask_brush(False))
-tool("brush1use", mask_brush(True))
-tool("tubeBrush", tube_brush(False))
-tool("tubeBrushUse", tube_brush(True))
+def about_tip(body, tx, ty):
+    # drawn a little smaller about its tip, so that the picture stays clear of the page arrow below it
+    return f'<g transform="translate({tx} {ty}) scale(0.88) translate({-tx} {-ty})">{body}</g>'
+
+
+tool("brush1", about_tip(mask_brush(False), -15, -80))
+tool("brush1use", about_tip(mask_brush(True), -15, -80))
+tool("tubeBrush", about_tip(tube_brush(False), -20, -65))
+tool("tubeBrushUse", about_tip(tube_brush(True), -20, -65))
 
 # ---------------------------------------------------------------- towel (156 x 240); the finger holds (0, 100), the towel dries at (17, 67)
 TOWEL_REST = f"""
@@ -217,7 +222,7 @@ TOWEL_MOVING = f"""
     <g fill="#6540a3" opacity="0.25"><circle cx="-20" cy="-22" r="1.8"/><circle cx="10" cy="-40" r="1.8"/><circle cx="36" cy="-30" r="1.8"/>
       <circle cx="-12" cy="30" r="1.6"/><circle cx="16" cy="40" r="1.6"/><circle cx="0" cy="70" r="1.6"/></g>
     <g stroke="#6540a3" stroke-width="2" stroke-linecap="round" opacity="0.7">
-      <path d="M -6,108 l -4,8 M 0,112 l 0,8 M 6,108 l 4,8"/></g>
+      <path d="M -6,108 l -3,5 M 0,111 l 0,5 M 6,108 l 3,5"/></g>
 """
 tool("towel", TOWEL_REST)
 tool("towelMoving", TOWEL_MOVING)
@@ -234,7 +239,6 @@ def shower_head(x, y, rot):
         <circle cx="-36" cy="2" r="2.4"/><circle cx="-24" cy="0" r="2.4"/><circle cx="-12" cy="4" r="2.4"/><circle cx="0" cy="0" r="2.4"/>
         <circle cx="12" cy="4" r="2.4"/><circle cx="24" cy="0" r="2.4"/><circle cx="36" cy="2" r="2.4"/><circle cx="-18" cy="7" r="2"/><circle cx="18" cy="7" r="2"/>
       </g>
-      <path d="M 10,-60 C 12,-74 22,-84 34,-88" fill="none" stroke="#6540a3" stroke-width="3"/>
     </g>"""
 
 
@@ -260,16 +264,19 @@ tool("showerRest", f"""
     <g transform="translate(0 -96) scale(0.82) translate(0 96)">{shower_head(0, -96, -12)}</g>
 """)
 tool("showerMoving", f"""
-    <!-- held by its handle; the head looks down and the water leaves its face at (120, 740) -->
+    <!-- held by its handle, which springs from the back of the head; the head looks down and a little to the
+         left, and the water leaves its face at (120, 740) -->
     {hose("M 168,-400 C 176,-300 120,-200 40,-100 C -60,20 -150,140 -140,300 C -130,460 -20,560 -40,800")}
-    {handle(166, -420, 134, -680)}
-    <ellipse cx="168" cy="-410" rx="20" ry="10" fill="url(#metal)" stroke="#6540a3" stroke-width="2.4"/>
-    {shower_head(118, -748, 14)}
+    {handle(168, -430, 160, -690)}
+    <path d="M 160,-690 C 158,-716 146,-738 128,-756" fill="none" stroke="#6540a3" stroke-width="30" stroke-linecap="round"/>
+    <path d="M 160,-690 C 158,-716 146,-738 128,-756" fill="none" stroke="url(#lilacBody)" stroke-width="24" stroke-linecap="round"/>
+    <ellipse cx="168" cy="-420" rx="18" ry="9" fill="url(#metal)" stroke="#6540a3" stroke-width="2.4"/>
+    <g transform="translate(118 -736) scale(0.84) translate(-118 742)">{shower_head(114, -752, 18)}</g>
 """)
 
 # ---------------------------------------------------------------- pimple remover (110 x 230): finger (0, 100), tip (40, 85)
 def remover(active):
-    glow = (f'<circle cx="40" cy="-85" r="16" fill="url(#sparkGold)"/>' + star(52, -100, 7)) if active else ''
+    glow = (f'<circle cx="40" cy="-85" r="14" fill="url(#sparkGold)"/>' + star(28, -102, 6)) if active else ''
     return f"""
     <!-- a rose wand with a little golden loop at the tip -->
     <path d="M -8,108 C -16,106 -18,98 -14,90 L 18,-20 L 30,-16 L 4,98 C 2,106 -2,109 -8,108 Z" fill="url(#roseBody)"
@@ -305,10 +312,10 @@ tool("pimpleBottle", f"""
 def bud(active):
     tint = '#ffc9de' if active else '#ffffff'
     return f"""
-    <path d="M -26,76 L 18,-50" stroke="#9668d8" stroke-width="7" stroke-linecap="round"/>
-    <path d="M -26,76 L 18,-50" stroke="url(#lilacBody)" stroke-width="5" stroke-linecap="round"/>
-    <path d="M -26,76 C -34,74 -38,62 -34,54 C -26,50 -18,56 -18,66 C -18,72 -22,77 -26,76 Z" fill="url(#fluff)" stroke="#b8905f" stroke-width="2"/>
-    <path d="M 18,-74 C 30,-76 40,-68 40,-58 C 40,-46 30,-40 22,-42 C 12,-44 8,-52 10,-60 C 10,-68 12,-72 18,-74 Z"
+    <path d="M -24,70 L 17,-50" stroke="#9668d8" stroke-width="7" stroke-linecap="round"/>
+    <path d="M -24,70 L 17,-50" stroke="url(#lilacBody)" stroke-width="5" stroke-linecap="round"/>
+    <path d="M -24,72 C -32,70 -36,58 -32,50 C -24,46 -16,52 -16,62 C -16,68 -20,73 -24,72 Z" fill="url(#fluff)" stroke="#b8905f" stroke-width="2"/>
+    <path d="M 17,-74 C 29,-76 37,-68 37,-58 C 37,-46 28,-40 21,-42 C 11,-44 7,-52 9,-60 C 9,-68 11,-72 17,-74 Z"
           fill="url(#fluff)" stroke="#b8905f" stroke-width="2.2"/>
     <path d="M 18,-68 C 24,-70 30,-66 32,-62" fill="none" stroke="{tint}" stroke-width="4" stroke-linecap="round"/>
     <path d="M 14,-54 C 18,-50 26,-48 32,-50" fill="none" stroke="#eac998" stroke-width="1.6" stroke-linecap="round"/>
@@ -322,7 +329,7 @@ tool("budMoving", bud(True))
 def tweezer(open_):
     import math
     # the axis runs from the joint (4, 100) to the tips (-60, -65); the arms are tapered strips along it
-    jx, jy, tx, ty = 4.0, 100.0, -60.0, -65.0
+    jx, jy, tx, ty = 6.0, 100.0, -57.0, -65.0
     L = math.hypot(tx - jx, ty - jy)
     ux, uy = (tx - jx) / L, (ty - jy) / L
     px, py = -uy, ux  # to the right of the axis, seen from the joint
@@ -350,7 +357,7 @@ def tweezer(open_):
     {arm(5, -1)}
     <path d="M -4,104 C -4,94 12,94 12,104 C 12,110 -4,110 -4,104 Z" fill="url(#roseGold)" stroke="#b96b5e" stroke-width="2.2"/>
     <circle cx="4" cy="103" r="2.6" fill="#fff0f5"/>
-    {star(-44, -88, 7, "#ffffff", "#f0a890") if open_ else ''}"""
+    {star(-40, -88, 7, "#ffffff", "#f0a890") if open_ else ''}"""
 
 
 tool("tweezerOpen", tweezer(True))
@@ -358,7 +365,7 @@ tool("tweezerShut", tweezer(False))
 
 # ---------------------------------------------------------------- eye-circle roller (170 x 180): finger (71, -71), tip (-71, 42) before its turn
 def roller(active):
-    glow = f'<circle cx="-68" cy="-40" r="30" fill="url(#ballGlow)"/>' + star(-42, -66, 7, "#ffffff", "#54a3e6") if active else ''
+    glow = f'<circle cx="-64" cy="-40" r="20" fill="url(#ballGlow)"/>' + star(-42, -66, 7, "#ffffff", "#54a3e6") if active else ''
     return f"""
     <!-- a cooling eye roller: a sky-blue handle and a glass ball at (-71, 42) -->
     {glow}
@@ -366,19 +373,21 @@ def roller(active):
     <path d="M 70,62 L -34,-18" stroke="url(#skyBody)" stroke-width="19" stroke-linecap="round"/>
     <path d="M 64,52 L -28,-20" stroke="#ffffff" stroke-width="4" stroke-linecap="round" opacity="0.7"/>
     <path d="M -28,-8 L -50,-30 L -38,-42 L -16,-20 Z" fill="url(#metal)" stroke="#6540a3" stroke-width="2.2" stroke-linejoin="round"/>
-    <circle cx="-67" cy="-40" r="17" fill="url(#ball)" stroke="#2f69ad" stroke-width="2.4"/>
+    <circle cx="-66" cy="-40" r="15.5" fill="url(#ball)" stroke="#2f69ad" stroke-width="2.4"/>
     {gloss(-73, -47, 6, 4)}
     {star(40, 32, 7, "#fff0f5", "#f0569a")}"""
 
 
 tool("roller", roller(False))
 tool("rollerMoving", roller(True))
+# for the contact sheet: the roller as the game turns it in the hand, 45 degrees clockwise
+tool("rollerTurned", '<g transform="rotate(45)"><use xlink:href="#rollerMoving"/></g>')
 
 # ---------------------------------------------------------------- shine and glow: a bottle (90 x 130) and a fluffy brush (100 x 220)
 def fluffy_brush(fill, line, handle_fill, sparkle):
     sp = ''.join(star(x, y, r) for x, y, r in [(-22, -52, 7), (18, -30, 6), (-4, -10, 5), (26, -60, 5)]) if sparkle else ''
     return f"""
-    <path d="M -8,104 L -12,20 L 12,20 L 8,104 C 8,110 -8,110 -8,104 Z" fill="url(#{handle_fill})" stroke="{line}" stroke-width="2.6"/>
+    <path d="M -8,100 L -12,20 L 12,20 L 8,100 C 8,106 -8,106 -8,100 Z" fill="url(#{handle_fill})" stroke="{line}" stroke-width="2.6"/>
     <path d="M -4,98 L -6,26" stroke="#ffffff" stroke-width="2.6" stroke-linecap="round" opacity="0.7"/>
     <path d="M -14,24 L 14,24 L 16,4 L -16,4 Z" fill="url(#goldBody)" stroke="#a5620f" stroke-width="2.2" stroke-linejoin="round"/>
     <path d="M -40,-22 C -48,-56 -30,-86 0,-86 C 30,-86 48,-56 40,-22 C 34,-2 18,6 0,6 C -18,6 -34,-2 -40,-22 Z"
