@@ -351,7 +351,7 @@ def slice_face(kind, r):
 
 for k in (1, 2, 3):
     group(f"faceSlice{k}", slice_face(k, 50))
-    group(f"plateSlice{k}", f'<g transform="scale(0.4 0.4)">{slice_face(k, 50)}</g>'
+    group(f"plateSlice{k}", f'<g transform="scale(0.38 0.38)">{slice_face(k, 50)}</g>'
                             f'<ellipse cx="0" cy="{50 * 0.4 + 3}" rx="15" ry="3" fill="#2f6b40" opacity="0.18"/>')
 
 # ------------------------------------------------------------------ a water drop, foam, the hand, and the mechanisms; drawn about (0, 0)

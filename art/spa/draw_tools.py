@@ -181,7 +181,7 @@ def tube_brush(loaded):
 
 def about_tip(body, tx, ty):
     # drawn a little smaller about its tip, so that the picture stays clear of the page arrow below it
-    return f'<g transform="translate({tx} {ty}) scale(0.88) translate({-tx} {-ty})">{body}</g>'
+    return f'<g transform="translate({tx} {ty}) scale(0.85) translate({-tx} {-ty})">{body}</g>'
 
 
 tool("brush1", about_tip(mask_brush(False), -15, -80))
@@ -276,18 +276,19 @@ tool("showerMoving", f"""
 
 # ---------------------------------------------------------------- pimple remover (110 x 230): finger (0, 100), tip (40, 85)
 def remover(active):
-    glow = (f'<circle cx="40" cy="-85" r="14" fill="url(#sparkGold)"/>' + star(28, -102, 6)) if active else ''
+    glow = (f'<circle cx="40" cy="-85" r="16" fill="url(#sparkGold)"/>' + star(24, -104, 6)) if active else ''
     return f"""
-    <!-- a rose wand with a little golden loop at the tip -->
-    <path d="M -8,108 C -16,106 -18,98 -14,90 L 18,-20 L 30,-16 L 4,98 C 2,106 -2,109 -8,108 Z" fill="url(#roseBody)"
-          stroke="#b82d6f" stroke-width="2.6" stroke-linejoin="round"/>
-    <path d="M -6,92 L 20,-10" stroke="#ffffff" stroke-width="3" stroke-linecap="round" opacity="0.7"/>
-    <path d="M -10,70 L 8,74 M -4,50 L 14,54 M 2,30 L 20,34" stroke="#f0569a" stroke-width="2" opacity="0.6"/>
-    <path d="M 18,-20 L 34,-68 M 30,-16 L 38,-66" stroke="#a5620f" stroke-width="5" stroke-linecap="round"/>
-    <path d="M 18,-20 L 34,-68 M 30,-16 L 38,-66" stroke="url(#goldBody)" stroke-width="3" stroke-linecap="round"/>
-    <circle cx="40" cy="-80" r="10" fill="none" stroke="#a5620f" stroke-width="5"/>
-    <circle cx="40" cy="-80" r="10" fill="none" stroke="#ffe58a" stroke-width="2.6"/>
-    <circle cx="36" cy="-84" r="2" fill="#ffffff"/>
+    <!-- a chunky rose wand with a golden loop at the tip (40, 85) -->
+    <path d="M -14,108 C -26,104 -28,92 -24,82 L 8,-18 L 30,-10 L 6,96 C 2,106 -4,111 -14,108 Z" fill="url(#roseBody)"
+          stroke="#b82d6f" stroke-width="3" stroke-linejoin="round"/>
+    <path d="M -14,92 L 12,-8" stroke="#ffffff" stroke-width="4" stroke-linecap="round" opacity="0.7"/>
+    <g fill="#ffc9de" stroke="#b82d6f" stroke-width="1.6"><circle cx="-8" cy="66" r="4"/><circle cx="-1" cy="42" r="4"/><circle cx="6" cy="18" r="4"/></g>
+    <path d="M 6,-24 L 32,-10 L 30,-20 L 12,-30 Z" fill="url(#goldBody)" stroke="#a5620f" stroke-width="2.2" stroke-linejoin="round"/>
+    <path d="M 16,-24 L 33,-70 M 26,-18 L 39,-69" stroke="#a5620f" stroke-width="6" stroke-linecap="round"/>
+    <path d="M 16,-24 L 33,-70 M 26,-18 L 39,-69" stroke="url(#goldBody)" stroke-width="3.6" stroke-linecap="round"/>
+    <circle cx="38.5" cy="-83" r="11" fill="none" stroke="#a5620f" stroke-width="6"/>
+    <circle cx="38.5" cy="-83" r="11" fill="none" stroke="#ffe58a" stroke-width="3.2"/>
+    <circle cx="35" cy="-87" r="2.4" fill="#ffffff"/>
     {glow}"""
 
 
@@ -312,13 +313,15 @@ tool("pimpleBottle", f"""
 def bud(active):
     tint = '#ffc9de' if active else '#ffffff'
     return f"""
-    <path d="M -24,70 L 17,-50" stroke="#9668d8" stroke-width="7" stroke-linecap="round"/>
-    <path d="M -24,70 L 17,-50" stroke="url(#lilacBody)" stroke-width="5" stroke-linecap="round"/>
-    <path d="M -24,72 C -32,70 -36,58 -32,50 C -24,46 -16,52 -16,62 C -16,68 -20,73 -24,72 Z" fill="url(#fluff)" stroke="#b8905f" stroke-width="2"/>
-    <path d="M 17,-74 C 29,-76 37,-68 37,-58 C 37,-46 28,-40 21,-42 C 11,-44 7,-52 9,-60 C 9,-68 11,-72 17,-74 Z"
+    <!-- a cotton bud with a lilac stick; its upper cotton end lies at the tip (35, 70) -->
+    <path d="M -24,66 L 17,-50" stroke="#6540a3" stroke-width="11" stroke-linecap="round"/>
+    <path d="M -24,66 L 17,-50" stroke="url(#lilacBody)" stroke-width="8" stroke-linecap="round"/>
+    <path d="M -26,62 L 13,-46" stroke="#f6efff" stroke-width="2" stroke-linecap="round" opacity="0.8"/>
+    <path d="M -26,76 C -36,74 -38,60 -34,52 C -26,46 -14,50 -14,62 C -14,70 -18,77 -26,76 Z" fill="url(#fluff)" stroke="#b8905f" stroke-width="2"/>
+    <path d="M 16,-76 C 30,-78 38,-70 38,-58 C 38,-44 28,-38 20,-40 C 8,-42 4,-50 6,-60 C 6,-70 10,-74 16,-76 Z"
           fill="url(#fluff)" stroke="#b8905f" stroke-width="2.2"/>
-    <path d="M 18,-68 C 24,-70 30,-66 32,-62" fill="none" stroke="{tint}" stroke-width="4" stroke-linecap="round"/>
-    <path d="M 14,-54 C 18,-50 26,-48 32,-50" fill="none" stroke="#eac998" stroke-width="1.6" stroke-linecap="round"/>
+    <path d="M 14,-70 C 22,-72 30,-68 32,-62" fill="none" stroke="{tint}" stroke-width="5" stroke-linecap="round"/>
+    <path d="M 12,-54 C 16,-50 24,-48 30,-50 M 8,-62 C 10,-58 14,-56 18,-56" fill="none" stroke="#eac998" stroke-width="1.6" stroke-linecap="round"/>
 """
 
 
@@ -337,7 +340,7 @@ def tweezer(open_):
     def arm(offset_at_tip, side):
         # side +1 lies to the right of the axis, -1 to the left; the arm bends out by offset_at_tip at its tip
         pts = []
-        for t, half in ((0.0, 8), (0.35, 7), (0.8, 4.5), (1.0, 2)):
+        for t, half in ((0.0, 9), (0.35, 8.5), (0.8, 5.5), (1.0, 2.4)):
             cx = jx + (tx - jx) * t + px * (side * 5 + offset_at_tip * t ** 1.5)
             cy = jy + (ty - jy) * t + py * (side * 5 + offset_at_tip * t ** 1.5)
             pts.append((cx, cy, half))
@@ -411,7 +414,7 @@ def pot(body, lid, line, sparkle_fill):
     <g fill="#ffffff">{''.join(f'<circle cx="{x}" cy="{y}" r="{r}"/>' for x, y, r in [(-20, 14, 2), (8, 24, 1.6), (18, 10, 2.2), (-6, 36, 1.8), (22, 38, 1.4), (-22, 42, 1.4)])}</g>
     <path d="M -30,-12 L -30,-34 C -30,-44 30,-44 30,-34 L 30,-12 C 30,-6 -30,-6 -30,-12 Z" fill="url(#{lid})" stroke="{line}" stroke-width="2.6"/>
     <ellipse cx="0" cy="-36" rx="30" ry="8" fill="#ffffff" opacity="0.35"/>
-    {star(0, -52, 12, sparkle_fill, line)}
+    {star(0, -50, 11, sparkle_fill, line)}
     <path d="M -28,4 C -30,20 -30,34 -28,44" stroke="#ffffff" stroke-width="4" stroke-linecap="round" opacity="0.7"/>"""
 
 
