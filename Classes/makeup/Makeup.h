@@ -177,12 +177,11 @@ private:
     void takeSidePanelOut();
 
     // ---- tool selection and paint arming (Makeup_Tools.cpp) ----
-    // What the painting layer is armed with: the face layer it paints (its draw mode), the brush size, the stamp
-    // offset of that face layer (unless it keeps the one it has) and the picture its strokes reveal.
+    // What the painting layer is armed with: the face layer it paints (its draw mode), the brush size, that face
+    // layer's stamp offset (where the carried tool's tip is) and the picture its strokes reveal.
     struct Arming {
         int drawMode = -1;
         float brush = 1;
-        bool setsOffset = false;
         Vec2 offset;
         std::string picture;
     };

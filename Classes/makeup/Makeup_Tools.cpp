@@ -29,7 +29,8 @@ constexpr Vec2 kEraserOffset{-30, 80};
 constexpr Vec2 kBrowOffset{-50, 100};
 constexpr Vec2 kLinerOffset{-90, 110};
 constexpr Vec2 kShadowOffset{-25, 90};
-constexpr Vec2 kLashOffset{0, 150};  // as the face is built
+constexpr Vec2 kBlushOffset{-10, 130};  // as the face is built
+constexpr Vec2 kLashOffset{0, 150};     // as the face is built
 constexpr Vec2 kLipstickOffset{0, 160};
 constexpr Vec2 kGlitterLipstickOffset{0, 150};
 
@@ -178,16 +179,13 @@ void Makeup::arm(const Arming& arming) {
     const FaceSetters& face = kFaceSetters[arming.drawMode];
     drawMakeover_->drawMode = arming.drawMode;
     drawMakeover_->setBrushSize(arming.brush);
-    if (arming.setsOffset) (drawMakeover_->*face.adjust)(arming.offset.x, arming.offset.y);
+    (drawMakeover_->*face.adjust)(arming.offset.x, arming.offset.y);
     (drawMakeover_->*face.change)(arming.picture.c_str());
 }
 
 Makeup::Arming Makeup::toolArming(int t) const {
     auto with = [](int mode, float brush, Vec2 offset, std::string picture) {
-        return Arming{mode, brush, true, offset, std::move(picture)};
-    };
-    auto keepingOffset = [](int mode, std::string picture) {
-        return Arming{mode, kBrush, false, {}, std::move(picture)};
+        return Arming{mode, brush, offset, std::move(picture)};
     };
     if (t == kBrowEraser) return with(kEyeBrow, kEraserBrush, kEraserOffset, "M_EyebrowUsedBlank.png");
     if (between(t, kFirstBrow, kLastBrow)) {
@@ -207,11 +205,12 @@ Makeup::Arming Makeup::toolArming(int t) const {
     if (t == kGlitterShadowPalette)
         return with(kEyeShadow, kBrush, kShadowOffset, getFormatedString("M_EyeShadowUsedG%d.png", glitterShadowColor));
     if (t == kLashEraser) return with(kEyeLash, kEraserBrush, kEraserOffset, "M_EyeLashUsed0.png");
-    // The blush keeps the offset the face was built with.
-    if (t == kBlushEraser) return keepingOffset(kBlush, "M_BlushUsed0.png");
-    if (t == kBlushPalette) return keepingOffset(kBlush, getFormatedString("M_BlushUsed%d.png", blushColor));
+    // The blush eraser wipes at its tip like every eraser, so the palettes set their own offset back.
+    if (t == kBlushEraser) return with(kBlush, kBrush, kEraserOffset, "M_BlushUsed0.png");
+    if (t == kBlushPalette)
+        return with(kBlush, kBrush, kBlushOffset, getFormatedString("M_BlushUsed%d.png", blushColor));
     if (t == kGlitterBlushPalette)
-        return keepingOffset(kBlush, getFormatedString("M_BlushUsedG%d.png", glitterBlushColor));
+        return with(kBlush, kBrush, kBlushOffset, getFormatedString("M_BlushUsedG%d.png", glitterBlushColor));
     if (t == kLipsEraser || t == kGlitterLipsEraser) return with(kLips, kEraserBrush, kEraserOffset, "M_LipsUsed0.png");
     if (between(t, kFirstLipstick, kLastLipstick))
         return with(kLips, kBrush, kLipstickOffset, getFormatedString("M_UsedLip%d.png", t - kLipsEraser));
@@ -223,7 +222,7 @@ Makeup::Arming Makeup::toolArming(int t) const {
 
 // A lash shape lays its own lashes at the lashes' own offset, whatever eraser was used before.
 Makeup::Arming Makeup::lashShapeArming() const {
-    return Arming{kEyeLash, kBrush, true, kLashOffset, shapeColourPicture("M_UsedEyeLash", lashShape, lashColor)};
+    return Arming{kEyeLash, kBrush, kLashOffset, shapeColourPicture("M_UsedEyeLash", lashShape, lashColor)};
 }
 
 }  // namespace velmora
