@@ -58,8 +58,8 @@ DEFS = """
     <stop offset="1" stop-color="#a08880" stop-opacity="0"/>
   </radialGradient>
   <radialGradient id="circle" cx="0.5" cy="0.35" r="0.6">
-    <stop offset="0" stop-color="#8a6080" stop-opacity="0.5"/>
-    <stop offset="0.55" stop-color="#9a7090" stop-opacity="0.28"/>
+    <stop offset="0" stop-color="#8e6a80" stop-opacity="0.38"/>
+    <stop offset="0.55" stop-color="#9a7890" stop-opacity="0.2"/>
     <stop offset="1" stop-color="#9a7098" stop-opacity="0"/>
   </radialGradient>
   <linearGradient id="mint" x1="0" y1="200" x2="0" y2="600" gradientUnits="userSpaceOnUse">
@@ -191,7 +191,7 @@ strokes = ('<path d="M 254,476 C 268,466 286,466 300,474 M 470,470 C 484,462 500
 group("dirt", f"""
     <g mask="url(#skin)">
       <!-- a grey tiredness over all her skin; washing it off brightens her -->
-      <rect x="200" y="150" width="360" height="470" fill="#9a8a98" opacity="0.16"/>
+      <rect x="200" y="150" width="360" height="470" fill="#9a8a98" opacity="0.13"/>
       <g filter="url(#soft4)">{''.join(sm)}</g>
       {strokes}
     </g>
@@ -271,7 +271,7 @@ def circle_pair():
         ix = cx - 46 * sign
         s.append(f'<path d="M {ix},430 C {ix + 20 * sign},446 {cx - 10 * sign},452 {cx},452 C {cx + 30 * sign},452 {ox - 8 * sign},440 {ox},414'
                  f' C {ox + 4 * sign},440 {cx + 34 * sign},474 {cx},474 C {cx - 28 * sign},474 {ix + 6 * sign},458 {ix},430 Z"'
-                 f' fill="#8a6478" opacity="0.32"/>')
+                 f' fill="#8a6a78" opacity="0.22"/>')
         s.append(f'<ellipse cx="{cx}" cy="456" rx="44" ry="16" fill="url(#circle)"/>')
     return ''.join(s)
 group("eyeCircles", f'<g mask="url(#skin)" filter="url(#soft4)">{circle_pair()}</g>')
