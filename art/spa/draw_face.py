@@ -95,7 +95,7 @@ DEFS = """
     <stop offset="1" stop-color="#f8aab8" stop-opacity="0"/>
   </radialGradient>
   <radialGradient id="dotFill" cx="0.5" cy="0.5" r="0.5">
-    <stop offset="0" stop-color="#d8707e" stop-opacity="0.8"/><stop offset="1" stop-color="#e8909c" stop-opacity="0"/>
+    <stop offset="0" stop-color="#e07a8a" stop-opacity="0.7"/><stop offset="1" stop-color="#ee9aa8" stop-opacity="0"/>
   </radialGradient>
   <radialGradient id="noseFill" cx="0.5" cy="0.5" r="0.5">
     <stop offset="0" stop-color="#5a3a3a" stop-opacity="0.85"/><stop offset="1" stop-color="#7a5050" stop-opacity="0"/>
@@ -207,11 +207,11 @@ def scatter(cx, cy, rx, ry, n):
         x, y = cx + math.cos(a) * rx * r, cy + math.sin(a) * ry * r
         s = 2.4 + random.random() * 2.2
         dots.append(f'<circle cx="{x:.1f}" cy="{y:.1f}" r="{s * 1.8:.1f}" fill="url(#dotFill)"/>'
-                    f'<circle cx="{x:.1f}" cy="{y:.1f}" r="{s * 0.55:.1f}" fill="#d9606f" opacity="0.55"/>')
-scatter(275, 478, 42, 30, 14)
-scatter(482, 478, 42, 30, 14)
-scatter(378, 290, 70, 18, 8)
-scatter(378, 566, 30, 12, 5)
+                    f'<circle cx="{x:.1f}" cy="{y:.1f}" r="{s * 0.55:.1f}" fill="#e0707e" opacity="0.45"/>')
+scatter(275, 478, 40, 28, 10)
+scatter(482, 478, 40, 28, 10)
+scatter(378, 290, 70, 16, 6)
+scatter(378, 566, 28, 10, 4)
 group("faceDots", f'<g mask="url(#skin)">{"".join(dots)}</g>')
 
 # ------------------------------------------------------------------ nose dots: tiny blackheads on her nose

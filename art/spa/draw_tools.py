@@ -423,20 +423,21 @@ tool("glowBottle", pot("mintBody", "lidMint", "#22806f", "#ecfdf5"))
 
 # ---------------------------------------------------------------- the dish the eye slices stand in (200 x 110)
 tool("plate", f"""
-    <!-- a lilac dish with a scalloped backrest the slices lean on -->
-    <ellipse cx="0" cy="66" rx="90" ry="10" fill="#6540a3" opacity="0.16"/>
-    <path d="M -78,28 C -80,-8 -70,-52 -50,-64 C -36,-72 -24,-60 -12,-68 C 0,-76 12,-62 26,-70 C 42,-76 54,-64 62,-56
-             C 76,-40 80,-6 78,28 Z" fill="url(#plateFill)" stroke="#6540a3" stroke-width="3" stroke-linejoin="round"/>
-    <path d="M -62,14 C -64,-14 -56,-42 -44,-50 M 62,14 C 64,-14 58,-40 48,-48" fill="none" stroke="#ffffff" stroke-width="4"
-          stroke-linecap="round" opacity="0.8"/>
+    <!-- a little lilac cake stand; its dish lies just under the slices, which stand 59 above the picture's centre -->
+    <ellipse cx="0" cy="72" rx="56" ry="7" fill="#6540a3" opacity="0.16"/>
+    <path d="M -40,70 C -40,56 -16,50 -10,40 L -8,-30 L 8,-30 L 10,40 C 16,50 40,56 40,70 Z" fill="url(#lilacBody)"
+          stroke="#6540a3" stroke-width="3" stroke-linejoin="round"/>
+    <path d="M -3,-26 L -3,38" stroke="#f6efff" stroke-width="3" stroke-linecap="round" opacity="0.8"/>
+    <ellipse cx="0" cy="8" rx="14" ry="6" fill="url(#lilacBody)" stroke="#6540a3" stroke-width="2.4"/>
+    <path d="M -84,-44 C -80,-22 -46,-14 0,-14 C 46,-14 80,-22 84,-44 Z" fill="url(#lilacBody)" stroke="#6540a3" stroke-width="3" stroke-linejoin="round"/>
+    <path d="M -76,-34 C -60,-24 -30,-20 0,-20" fill="none" stroke="#f6efff" stroke-width="3" stroke-linecap="round" opacity="0.8"/>
+    <ellipse cx="0" cy="-44" rx="84" ry="17" fill="url(#plateFill)" stroke="#6540a3" stroke-width="3"/>
+    <ellipse cx="0" cy="-43" rx="64" ry="10" fill="#ecfdf5" stroke="#bf9cf0" stroke-width="2"/>
     <g fill="#84dfc0" stroke="#22806f" stroke-width="1.4">
-      <path d="M 0,-46 C -8,-56 -22,-54 -26,-44 C -16,-38 -6,-38 0,-46 Z"/><path d="M 0,-46 C 8,-56 22,-54 26,-44 C 16,-38 6,-38 0,-46 Z"/>
+      <path d="M -70,-40 C -78,-50 -90,-48 -92,-40 C -84,-34 -76,-34 -70,-40 Z"/><path d="M 70,-40 C 78,-50 90,-48 92,-40 C 84,-34 76,-34 70,-40 Z"/>
     </g>
-    <path d="M -92,20 C -86,52 -50,62 0,62 C 50,62 86,52 92,20 Z" fill="url(#lilacBody)" stroke="#6540a3" stroke-width="3" stroke-linejoin="round"/>
-    <ellipse cx="0" cy="20" rx="92" ry="20" fill="url(#plateFill)" stroke="#6540a3" stroke-width="3"/>
-    <ellipse cx="0" cy="22" rx="72" ry="12" fill="#ecfdf5" stroke="#bf9cf0" stroke-width="2"/>
-    <path d="M -70,36 C -50,48 -20,52 0,52" fill="none" stroke="#f6efff" stroke-width="4" stroke-linecap="round" opacity="0.8"/>
-    {gloss(-54, 12, 16, 4, -4, 0.7)}
+    {gloss(-50, -50, 16, 4, -4, 0.7)}
+    <path d="M -22,-58 C -10,-62 10,-62 22,-58" fill="none" stroke="#ffffff" stroke-width="2" stroke-linecap="round" opacity="0.6"/>
 """)
 
 svg = f'''<?xml version="1.0" encoding="UTF-8"?>
