@@ -3,6 +3,7 @@
 #include <stdlib.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -122,6 +123,11 @@ const std::string& assetsWithStandIns() {
         std::string pattern = (fs::temp_directory_path() / "velmora-salon-XXXXXX").string();
         if (!mkdtemp(pattern.data())) return std::string(VELMORA_SOURCE_DIR) + "/assets";
         fs::path dir(pattern);
+        static const fs::path toRemove = dir;
+        std::atexit([] {
+            std::error_code ignored;
+            fs::remove_all(toRemove, ignored);
+        });
         for (const auto& asset : fs::directory_iterator(fs::path(VELMORA_SOURCE_DIR) / "assets"))
             fs::create_symlink(asset.path(), dir / asset.path().filename());
         for (const StandIn& s : salonPictures()) {
