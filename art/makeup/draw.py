@@ -319,8 +319,7 @@ def shadow_svg():
         ]
         if glitter_on:
             rng = random.Random(11)
-            band = ((150, 334, 294, 366), lambda x, y: y < 364 - 0.004 * (x - 233) ** 2 * 0.2 and
-                    y > 346 - 0.0035 * (x - 240) ** 2 * -1 - 4 and not (x > 180 and y > 362))
+            band = ((156, 336, 292, 368), lambda x, y: 0.0045 * (x - 234) ** 2 + 340 < y < 0.006 * (x - 233) ** 2 + 362)
             g.append(f'<path d="M 172,416 C 176,380 202,350 234,349 C 264,348 288,376 290,414 C 282,388 260,364 233,364 '
                      f'C 206,364 186,386 178,416 Z" fill="{S("glow")}" opacity="0.35" filter="url(#b2)"/>')
             g.append(glitter(rng, band, 70, ["#ffffff", "#ffffff", S("glow"), "#fff8d1"], (0.5, 1.2), 0.16, (3, 5.5)))
@@ -460,7 +459,7 @@ def brows_svg():
                   f'<path d="M 18,84 C 30,60 56,44 86,42 C 84,50 80,54 74,56 C 54,58 36,70 24,88 Z" fill="url(#swatchFill)"/>'
                   f'<path d="M 26,80 l -4,-6 M 36,70 l -5,-4 M 48,62 l -6,-3 M 60,56 l -6,-2 M 72,52 l -6,-1" '
                   f'stroke="{R("light")}" stroke-width="1.6" stroke-linecap="round" opacity="0.7"/>'
-                  '<g transform="translate(74 86) rotate(-50)">'
+                  '<g transform="translate(68 78) rotate(-50) scale(0.8)">'
                   '<path d="M -7,0 L 7,0 L 7,36 L -7,36 Z" fill="#ffc9de" stroke="#b82d6f" stroke-width="1.6"/>'
                   '<path d="M -7,0 L 7,0 L 0,-16 Z" fill="#f7dcb8" stroke="#9c6040" stroke-width="1.4"/>'
                   f'<path d="M -2.6,-10 L 2.6,-10 L 0,-16 Z" fill="{R("base")}"/>'
@@ -487,6 +486,7 @@ def liner_svg():
     N = lambda n: col(LINER, 1, n)  # noqa: E731
     defs = [HOLES, blur("b08", 0.8), blur("b3", 3), blur("b15", 1.6),
             lin("linerFill", 290, 0, 140, 0, (0, N("base")), (0.7, N("base")), (1, N("dark")), user=True),
+            lin("kohlFade", 176, 0, 236, 0, (0, N("base"), 0.8), (1, N("base"), 0.0), user=True),
             rad("swatchInk", 0.4, 0.35, 0.7, (0, N("light")), (0.7, N("base")), (1, N("dark")))]
     groups = []
     for s in (1, 2, 3):
@@ -495,10 +495,12 @@ def liner_svg():
                  'stroke-linecap="round" opacity="0.5"/>')
         groups.append(f'<g id="liner{s}" mask="url(#holes)">{both(inner)}</g>')
     # 4 smoky kohl: soft and smudged all around the eye, upper and lower, with a little wing
-    kohl = (f'<path d="M 288,418 C 280,380 260,354 233,352 C 204,352 182,372 172,398 C 164,394 156,390 148,388 '
-            f'C 160,398 170,412 176,424 C 186,444 206,458 232,460 C 256,460 274,446 284,428 C 270,444 254,452 233,452 '
-            f'C 210,452 190,440 180,420 C 186,388 206,364 233,364 C 260,364 280,390 288,418 Z" fill="{N("base")}" '
+    kohl = (f'<path d="M 288,418 C 280,380 260,354 233,352 C 204,352 182,372 172,398 C 164,394 156,390 146,388 '
+            f'C 158,398 168,410 176,420 C 180,390 206,364 233,364 C 260,364 280,390 288,418 Z" fill="{N("base")}" '
             'opacity="0.85" filter="url(#b3)"/>'
+            # the lower lashes lined softly, strongest at the outer corner and fading towards the nose
+            '<path d="M 176,420 C 186,442 204,456 230,459" fill="none" stroke="url(#kohlFade)" stroke-width="6" '
+            'stroke-linecap="round" filter="url(#b15)"/>'
             f'<path d="M 282,412 C 274,382 256,360 233,358 C 208,358 188,376 178,402 C 184,384 204,364 233,363 '
             f'C 258,364 276,388 282,412 Z" fill="{N("dark")}" filter="url(#b08)"/>')
     groups.append(f'<g id="liner4" mask="url(#holes)">{both(kohl)}</g>')
@@ -507,7 +509,7 @@ def liner_svg():
                   f'<path d="M 14,78 C 34,70 58,62 90,40 C 80,58 66,74 44,82 C 32,86 20,84 14,78 Z" fill="url(#swatchInk)"/>'
                   f'<path d="M 30,76 C 46,70 62,62 78,50" fill="none" stroke="{N("light")}" stroke-width="2" opacity="0.6" '
                   'stroke-linecap="round"/>'
-                  '<g transform="translate(72 92) rotate(-52)">'
+                  '<g transform="translate(68 80) rotate(-52) scale(0.8)">'
                   '<path d="M -6,0 L 6,0 L 6,34 L -6,34 Z" fill="#dfcafa" stroke="#6540a3" stroke-width="1.6"/>'
                   f'<path d="M -6,0 L 6,0 L 1,-18 L -1,-18 Z" fill="{N("base")}" stroke="{N("dark")}" stroke-width="1"/>'
                   '<path d="M -2.5,3 L -2.5,31" stroke="#ffffff" stroke-width="2" opacity="0.7"/></g></g>')

@@ -15,7 +15,7 @@ TIPS = {
     "eraser": ((90, 110), (-30, 18)),
     "browPencil": ((150, 120), (-50, 38)),
     "linerPen": ((150, 110), (-90, 48)),
-    "shadowBrush": ((120, 120), (-25, 28)),
+    "shadowBrush": ((140, 140), (-25, 28)),
     "blushBrush": ((110, 200), (-10, 68)),
     "lipstick": ((70, 200), (0, 98)),
     "glitterStick": ((66, 190), (0, 88)),
@@ -159,14 +159,14 @@ def shadow_brush(glittery):
     handle = "lilac" if glittery else "rose"
     edge = "#6540a3" if glittery else "#b82d6f"
     extra = (star(30, 26, 7, "#ffffff", 0.95) + star(46, 42, 4, "#fff8d1", 0.9, 45)) if glittery else ""
-    return (f'<g transform="translate({tx} {-ty}) rotate(-45)">'
+    return (f'<g transform="translate({tx} {-ty}) rotate(-45) scale(1.2)">'
             '<path d="M -11,6 C -13,-6 -8,-16 0,-18 C 8,-16 13,-6 11,6 Z" fill="url(#bristle)" stroke="#b8905f" '
             'stroke-width="1.6"/>'
             '<path d="M -5,-8 C -3,-12 0,-14 3,-13" fill="none" stroke="#ffffff" stroke-width="2.4" stroke-linecap="round"/>'
             '<path d="M -10,6 L 10,6 L 8,30 L -8,30 Z" fill="url(#gold)" stroke="#a5620f" stroke-width="1.6"/>'
-            f'<path d="M -8,30 L 8,30 L 5,106 C 5,110 -5,110 -5,106 Z" fill="url(#{handle})" stroke="{edge}" '
+            f'<path d="M -8,30 L 8,30 L 5,96 C 5,100 -5,100 -5,96 Z" fill="url(#{handle})" stroke="{edge}" '
             'stroke-width="1.8"/>'
-            + shine("M -3,34 L -2,102", 2.2, 0.7) + '</g>' + extra)
+            + shine("M -3,34 L -2,92", 2.2, 0.7) + '</g>' + extra)
 
 
 def blush_brush(glittery):
