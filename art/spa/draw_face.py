@@ -151,6 +151,9 @@ group("headTowel", """
           fill="url(#hairLock)" stroke="#5e2414" stroke-width="2.2" stroke-linejoin="round"/>
     <path d="M 240,296 C 242,284 250,276 260,272 M 516,296 C 514,284 506,276 496,272" fill="none" stroke="#ffd6b5"
           stroke-width="2.6" stroke-linecap="round" opacity="0.8"/>
+    <!-- a soft shadow where the wrap meets her forehead -->
+    <path d="M 232,304 C 270,284 326,266 378,266 C 430,266 486,284 524,304" fill="none" stroke="#d98a7a"
+          stroke-width="14" stroke-linecap="round" opacity="0.3" filter="url(#soft4)"/>
     <!-- the dome of the wrap -->
     <path d="M 208,300 C 190,240 204,160 250,116 C 290,80 336,64 384,64 C 434,64 480,80 518,116
              C 562,160 574,240 556,300 C 540,290 524,280 500,272 L 260,272 C 238,280 222,290 208,300 Z"
