@@ -4,6 +4,7 @@
 #include <iterator>
 #include <vector>
 
+#include "Classes/dressup/dressupView.h"
 #include "Classes/engine_ext/TransitionRoundFade.h"
 #include "Classes/makeup/Makeup.h"
 #include "Classes/menus/LevelScreen.h"
@@ -33,6 +34,7 @@ const std::vector<Route>& routes() {
         {Destination::Makeup, &Makeup::createScene},
         {Destination::Nails, &NailView::createScene},
         {Destination::Spa, &Spa_View::createScene},
+        {Destination::DressUp, &dressupView::createScene},
     };
     return table;
 }
