@@ -257,7 +257,7 @@ def hose(d):
 
 tool("showerRest", f"""
     <!-- resting in the panel: the head up, the handle in a little holder, the hose looped beside it -->
-    {hose("M 24,92 C 26,130 70,140 96,118 C 122,96 110,54 80,50 C 56,48 48,76 60,96")}
+    {hose("M 24,92 C 26,128 62,136 84,116 C 106,96 96,58 70,54 C 50,52 42,76 52,94")}
     {handle(22, 84, 6, -54)}
     <path d="M -22,88 L 40,88 L 36,112 C 34,120 -14,120 -18,112 Z" fill="url(#roseBody)" stroke="#b82d6f" stroke-width="2.6" stroke-linejoin="round"/>
     <path d="M -14,94 L 30,94" stroke="#ffffff" stroke-width="3" stroke-linecap="round" opacity="0.7"/>
