@@ -173,6 +173,8 @@ private:
     void StartEffect();
     void RotateEffect(Node* node);
     void ColorSliderManage();
+    struct SideSet;
+    SideSet sideSetFor(int tool) const;
     void slideSidePanelIn();
     void takeSidePanelOut();
 

@@ -74,7 +74,6 @@ void resetThumbs(const Sprites& sprites) {
 
 Sprite* hiddenThumb(Node* panel, const std::string& picture, Vec2 slot) {
     Sprite* thumb = createSprite(panel, picture, slot, 0);
-    thumb->setScale(1, 1);
     thumb->setScale(0);
     return thumb;
 }
@@ -174,6 +173,45 @@ void Makeup::takeSidePanelOut() {
     sidePanel_->setPosition(kPanelOutX, 0);
 }
 
+// The thumbnails a tool shows, their pages, and the entry chosen for it.
+struct Makeup::SideSet {
+    std::span<Sprite* const> thumbs;
+    const Book* book = nullptr;
+    int chosen = 0;
+};
+
+Makeup::SideSet Makeup::sideSetFor(int t) const {
+    if (t == kEyeLens) return {lensThumbs_, &kLensBook, WhichEyeBallTouch};
+    if (t >= kFirstBrow && t <= kLastBrow) {
+        int shape = t - 1;
+        return {browColorThumbs_[ix(shape)], &kShapeColourBook, whicheyebrowtouch[ix(shape)]};
+    }
+    if (t >= kFirstLiner && t <= kLastLiner) {
+        int shape = t - 6;
+        return {linerColorThumbs_[ix(shape)], &kShapeColourBook, whicheyelineouch[ix(shape)]};
+    }
+    switch (t) {
+        case kShadowPalette:
+            return {shadowThumbs_, &kPaletteBook, shadowColor};
+        case kGlitterShadowPalette:
+            return {glitterShadowThumbs_, &kPaletteBook, glitterShadowColor};
+        case kBlushPalette:
+            return {blushThumbs_, &kBlushBook, blushColor};
+        case kGlitterBlushPalette:
+            return {glitterBlushThumbs_, &kBlushBook, glitterBlushColor};
+        case kEarrings:
+            return {earingThumbs_, &kEarringBook, WhichEaringTouch};
+        case kNecklace:
+            return {necklaceThumbs_, &kNecklaceBook, WhichNecklaceTouch};
+        case kHair:
+            return {hairThumbs_, &kHairBook, WhichHairTouch};
+        case kHeadPiece:
+            return {bowThumbs_, &kHeadPieceBook, WhichCrownTouch};
+        default:
+            return {};
+    }
+}
+
 void Makeup::TapNextPreviousManageMethod() {
     logDebug("TapNextPreviousManage %d", sidePage);
     resetThumbs(lensThumbs_);
@@ -190,79 +228,35 @@ void Makeup::TapNextPreviousManageMethod() {
     resetThumbs(blushThumbs_);
     resetThumbs(glitterBlushThumbs_);
 
-    std::span<Sprite* const> set;
-    const Book* book = nullptr;
-    int t = whichmainpanel;
-    if (t == kEyeLens)
-        set = lensThumbs_, book = &kLensBook;
-    else if (t >= kFirstBrow && t <= kLastBrow)
-        set = browColorThumbs_[ix(t - 1)], book = &kShapeColourBook;
-    else if (t >= kFirstLiner && t <= kLastLiner)
-        set = linerColorThumbs_[ix(t - 6)], book = &kShapeColourBook;
-    else if (t == kShadowPalette)
-        set = shadowThumbs_, book = &kPaletteBook;
-    else if (t == kGlitterShadowPalette)
-        set = glitterShadowThumbs_, book = &kPaletteBook;
-    else if (t == kBlushPalette)
-        set = blushThumbs_, book = &kBlushBook;
-    else if (t == kGlitterBlushPalette)
-        set = glitterBlushThumbs_, book = &kBlushBook;
-    else if (t == kHeadPiece)
-        set = bowThumbs_, book = &kHeadPieceBook;
-    else if (t == kHair)
-        set = hairThumbs_, book = &kHairBook;
-    else if (t == kEarrings)
-        set = earingThumbs_, book = &kEarringBook;
-    else if (t == kNecklace)
-        set = necklaceThumbs_, book = &kNecklaceBook;
-
-    if (book != nullptr) {
-        if (book->pageCount == 1) {
+    SideSet side = sideSetFor(whichmainpanel);
+    if (side.book != nullptr) {
+        const Book& book = *side.book;
+        if (book.pageCount == 1) {
             sideNext_->setOpacity(kArrowHidden);
             sidePrevious_->setOpacity(kArrowHidden);
-            sideFirstThumb = book->pages[0].first;
-            sideLastThumb = book->pages[0].last;
-        } else if (sidePage >= 0 && sidePage < book->pageCount) {
-            sideNext_->setOpacity(sidePage == book->pageCount - 1 ? kArrowInert : kArrowActive);
+            sideFirstThumb = book.pages[0].first;
+            sideLastThumb = book.pages[0].last;
+        } else if (sidePage >= 0 && sidePage < book.pageCount) {
+            sideNext_->setOpacity(sidePage == book.pageCount - 1 ? kArrowInert : kArrowActive);
             sidePrevious_->setOpacity(sidePage == 0 ? kArrowInert : kArrowActive);
-            sideFirstThumb = book->pages[sidePage].first;
-            sideLastThumb = book->pages[sidePage].last;
+            sideFirstThumb = book.pages[sidePage].first;
+            sideLastThumb = book.pages[sidePage].last;
+        } else {
+            // A page the tool does not have (the panel was still sliding in for another tool): the last range again.
+            sideNext_->setOpacity(kArrowActive);
+            sidePrevious_->setOpacity(kArrowActive);
         }
-        int last = std::min(sideLastThumb, static_cast<int>(set.size()) - 1);
-        for (int n = std::max(sideFirstThumb, 0); n <= last; ++n) ScaleEffect(set[ix(n)]);
+        int last = std::min(sideLastThumb, static_cast<int>(side.thumbs.size()) - 1);
+        for (int n = std::max(sideFirstThumb, 0); n <= last; ++n) ScaleEffect(side.thumbs[ix(n)]);
     }
     scheduleOnce(&Makeup::StartEffect, kWiggleAfter);
 }
 
+// The thumbnail chosen for the tool tapped last wiggles; "none" and an erased colour do not.
 void Makeup::StartEffect() {
-    Sprite* chosen = nullptr;
-    auto pick = [&chosen](std::span<Sprite* const> set, int n) {
-        if (n > 0 && n < static_cast<int>(set.size())) chosen = set[ix(n)];
-    };
-    int t = lastTool;
-    if (t == kEyeLens)
-        pick(lensThumbs_, WhichEyeBallTouch);
-    else if (t >= kFirstBrow && t <= kLastBrow)
-        pick(browColorThumbs_[ix(t - 1)], whicheyebrowtouch[ix(t - 1)]);
-    else if (t >= kFirstLiner && t <= kLastLiner)
-        pick(linerColorThumbs_[ix(t - 6)], whicheyelineouch[ix(t - 6)]);
-    else if (t == kShadowPalette)
-        pick(shadowThumbs_, shadowColor);
-    else if (t == kGlitterShadowPalette)
-        pick(glitterShadowThumbs_, glitterShadowColor);
-    else if (t == kBlushPalette)
-        pick(blushThumbs_, blushColor);
-    else if (t == kGlitterBlushPalette)
-        pick(glitterBlushThumbs_, glitterBlushColor);
-    else if (t == kEarrings)
-        pick(earingThumbs_, WhichEaringTouch);
-    else if (t == kNecklace)
-        pick(necklaceThumbs_, WhichNecklaceTouch);
-    else if (t == kHair)
-        pick(hairThumbs_, WhichHairTouch);
-    else if (t == kHeadPiece)
-        pick(bowThumbs_, WhichCrownTouch);
-    if (chosen != nullptr) RotateEffect(chosen);
+    SideSet side = sideSetFor(lastTool);
+    if (side.chosen > 0 && side.chosen < static_cast<int>(side.thumbs.size()))
+        RotateEffect(side.thumbs[ix(side.chosen)]);
 }
 
 void Makeup::RotateEffect(Node* node) {
