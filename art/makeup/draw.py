@@ -217,7 +217,7 @@ def lips_svg():
              '<circle cx="332" cy="550" r="1.6" fill="#ffffff" opacity="0.9"/>',
              '<ellipse cx="307" cy="526" rx="5" ry="1.9" fill="#ffffff" opacity="0.75" transform="rotate(-14 307 526)"/>',
              '<ellipse cx="334" cy="526.5" rx="3.2" ry="1.4" fill="#ffffff" opacity="0.55" transform="rotate(14 334 526.5)"/>',
-             f'<path d="M 296,554 C 305,558 314,559 320,559" fill="none" stroke="{L("light")}" stroke-width="1.6" '
+             f'<path d="M 299,551 C 306,555 313,556 320,556" fill="none" stroke="{L("light")}" stroke-width="1.4" '
              'stroke-linecap="round" opacity="0.7"/>']
         if glitter_on:
             rng = random.Random(7)
@@ -594,7 +594,7 @@ def lashes_svg():
     for t, ang, ln in ((0.0, -82, 30), (0.1, -60, 36), (0.22, -40, 34), (0.35, -22, 28), (0.5, -6, 22),
                        (0.64, 10, 16), (0.78, 22, 10)):
         x, y = upper_point(t)
-        p.append(lash(x, y, ang, ln, 8.5, -3))
+        p.append(lash(x, y, ang, ln, 7.5, -7))
     for t, ang, ln in ((0.02, 215, 18), (0.18, 200, 15), (0.36, 190, 12), (0.56, 182, 8)):
         x, y = lower_point(t)
         p.append(lash(x, y, ang, ln, 5, 1))
@@ -602,6 +602,9 @@ def lashes_svg():
     groups = []
     for s, pieces in styles.items():
         inner = (f'<path d="{lash_band()}" fill="url(#lashFill)"/>'
+                 # her lower lash line, kept under every shape
+                 f'<path d="M 188,436 C 200,450 216,456 234,456" fill="none" stroke="{K("light")}" stroke-width="2.2" '
+                 'stroke-linecap="round" opacity="0.55"/>'
                  f'<path d="{" ".join(pieces)}" fill="{K("base")}" filter="url(#b04)"/>'
                  f'<path d="M 196,378 C 206,368 218,364 232,363" fill="none" stroke="{K("light")}" stroke-width="1.4" '
                  'opacity="0.6" stroke-linecap="round"/>')

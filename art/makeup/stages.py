@@ -99,7 +99,7 @@ def main():
     # each layer painted fully, alone, in its first colours
     for pattern, (x, y) in FACE:
         key = pattern.split("{")[0].replace("M_", "").replace(".png", "")
-        rows = girl()
+        rows = [r for r in girl() if not (("Lash" in key and "EyeLashUsed0" in r) or ("Brow" in key and "EyebrowUsed0" in r))]
         rows.insert(-1, c(x, y, pattern.format(**LOOKS[0])))
         out += [f"[stage layer-{key} 768x1280 1]"] + rows + [""]
     for n, look in enumerate(LOOKS, 1):

@@ -190,7 +190,7 @@ def blush_brush(glittery):
 
 
 def lens_case():
-    return '<g transform="scale(1.18)">' + (shadow_under(0, 56, 92, 9)
+    return '<g transform="scale(1.12)">' + (shadow_under(0, 56, 92, 9)
             + '<path d="M -36,-6 L 36,-6 L 36,10 L -36,10 Z" fill="url(#lilac)" stroke="#6540a3" stroke-width="2.4"/>'
             + '<circle cx="-50" cy="4" r="46" fill="url(#lilac)" stroke="#6540a3" stroke-width="2.8"/>'
             + '<circle cx="50" cy="4" r="46" fill="url(#mint)" stroke="#22806f" stroke-width="2.8"/>'
@@ -217,9 +217,9 @@ def heart(x, y, s):
 
 
 def earrings_tool():
-    g = [shadow_under(0, 78, 80, 8),
+    g = ['<g transform="translate(0 -5)">',shadow_under(0, 78, 80, 8),
          # a little gold stand with two earrings hanging from its bar
-         '<path d="M -70,-58 L 70,-58" stroke="url(#gold)" stroke-width="9" stroke-linecap="round"/>',
+         '<rect x="-74" y="-63" width="148" height="10" rx="5" fill="url(#goldV)" stroke="#a5620f" stroke-width="1.6"/>',
          '<path d="M -62,-58 L -62,72 M 62,-58 L 62,72" stroke="#e89a1f" stroke-width="7" stroke-linecap="round"/>',
          '<path d="M -64,-58 L -64,70" stroke="#fff8d1" stroke-width="2.4" stroke-linecap="round"/>',
          '<ellipse cx="0" cy="76" rx="76" ry="10" fill="url(#gold)" stroke="#a5620f" stroke-width="2"/>',
@@ -230,7 +230,7 @@ def earrings_tool():
                  f'<path d="M {x},-23 L {x},-6" stroke="#e89a1f" stroke-width="2.6"/>'
                  f'<path d="{heart(x, 14, 1.9)}" fill="url(#gemRose)" stroke="#b82d6f" stroke-width="2"/>'
                  f'<ellipse cx="{x - 8}" cy="2" rx="5" ry="3.5" fill="#ffffff" opacity="0.85" transform="rotate(-30 {x - 8} 2)"/>')
-    g.append(star(56, -34, 8, "#ffffff", 0.95))
+    g.append(star(56, -34, 8, "#ffffff", 0.95) + '</g>')
     return "".join(g)
 
 
@@ -257,7 +257,7 @@ def necklace_tool():
 def hair_tool():
     # a paddle brush crossed with a comb
     g = [shadow_under(0, 72, 80, 8),
-         '<g transform="rotate(28)">'
+         '<g transform="translate(0 10) scale(0.94) rotate(28)">'
          '<path d="M -18,-6 L 18,-6 L 12,74 C 12,82 -12,82 -12,74 Z" fill="url(#rose)" stroke="#b82d6f" stroke-width="2.4"/>'
          '<ellipse cx="0" cy="-44" rx="36" ry="44" fill="url(#rose)" stroke="#b82d6f" stroke-width="2.6"/>'
          '<ellipse cx="0" cy="-44" rx="27" ry="34" fill="#fff0f5" stroke="#f0569a" stroke-width="1.6"/>']
@@ -268,7 +268,7 @@ def hair_tool():
             if (x / 27) ** 2 + ((y + 44) / 34) ** 2 < 0.8:
                 g.append(f'<circle cx="{x}" cy="{y}" r="2.6" fill="#f0569a"/>')
     g.append(shine("M -24,-62 C -18,-80 -6,-86 6,-86", 4, 0.75) + '</g>')
-    g.append('<g transform="rotate(-32) translate(10 0)">'
+    g.append('<g transform="translate(0 10) scale(0.94) rotate(-32) translate(10 0)">'
              '<path d="M -14,-80 L 14,-80 L 14,76 L -14,76 Z" fill="url(#mint)" stroke="#22806f" stroke-width="2.4" '
              'stroke-linejoin="round"/>')
     g.append('<path d="' + " ".join(f"M 14,{y} L 30,{y}" for y in range(-72, 74, 9))
@@ -283,8 +283,8 @@ def crown_tool():
          # a cushion with a tiara on it
          '<path d="M -84,28 C -84,8 -60,0 0,0 C 60,0 84,8 84,28 C 84,52 60,64 0,64 C -60,64 -84,52 -84,28 Z" '
          'fill="url(#rose)" stroke="#b82d6f" stroke-width="2.6"/>',
-         '<path d="M -84,28 L -96,48 M 84,28 L 96,48" stroke="#e89a1f" stroke-width="4" stroke-linecap="round"/>',
-         '<circle cx="-96" cy="52" r="6" fill="url(#gold)"/><circle cx="96" cy="52" r="6" fill="url(#gold)"/>',
+         '<path d="M -80,36 L -86,50 M 80,36 L 86,50" stroke="#e89a1f" stroke-width="4" stroke-linecap="round"/>',
+         '<circle cx="-86" cy="54" r="6" fill="url(#gold)"/><circle cx="86" cy="54" r="6" fill="url(#gold)"/>',
          shine("M -66,14 C -40,8 -10,6 20,6", 4, 0.7),
          '<path d="M -62,16 L -56,-34 L -32,-8 L -14,-58 L 0,-20 L 14,-58 L 32,-8 L 56,-34 L 62,16 '
          'C 30,6 -30,6 -62,16 Z" fill="url(#gold)" stroke="#a5620f" stroke-width="2.6" stroke-linejoin="round"/>',
