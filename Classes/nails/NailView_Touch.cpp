@@ -43,6 +43,12 @@ void play(const char* file) {
     if (AudioEngine* audio = Director::get()->audio()) audio->playEffect(file);
 }
 
+// Finger i's colour layer, or null when that nail could not be made.
+SpriteFloodFill1* colourOf(int i) {
+    Clipping_finger* finger = clip[static_cast<size_t>(i)];
+    return finger != nullptr ? finger->colourLayer : nullptr;
+}
+
 }  // namespace
 
 // ---- routing ----
@@ -67,11 +73,11 @@ void NailView::onTouchesMoved(Touch* touch, Event*) {
 void NailView::onTouchesEnded(Touch* touch, Event*) {
     touchPoint = toNodeSpace(touch->location());
     if (cottonDragging) {
-        Clipping_finger* finger = clip[idx(selectedFinger)];
-        if (finger != nullptr) finger->colourLayer->eraserMode = false;
+        SpriteFloodFill1* colour = colourOf(selectedFinger);
+        if (colour != nullptr) colour->eraserMode = false;
         cottonDragging = false;
         removerCotton->setPosition(kCottonHome);
-        if (finger != nullptr) finger->colourLayer->paintEnabled = false;
+        if (colour != nullptr) colour->paintEnabled = false;
     }
     logDebug("%.0f %.0f", touchPoint.x, touchPoint.y);
 }
@@ -191,7 +197,7 @@ void NailView::tapButtons() {
 
 void NailView::zoomOnFinger(int i) {
     for (int f = 1; f <= kFingerCount; ++f)
-        if (clip[idx(f)] != nullptr) clip[idx(f)]->colourLayer->paintEnabled = false;
+        if (SpriteFloodFill1* colour = colourOf(f)) colour->paintEnabled = false;
     if (!voiceBusy) {
         voiceBusy = true;
         scheduleOnce(&NailView::funsoundOn, kFingertipVoiceHold);
@@ -249,7 +255,7 @@ void NailView::chooseItem(int category, int item) {
     Sprite* thumb = subThumb[idx(category)][idx(item)];
     thumb->run(repeat(sequence(rotateTo(kWiggleSeconds, kWiggleDegrees), rotateTo(kWiggleSeconds, -kWiggleDegrees)),
                       kEndless));
-    // Colours are praised by the brush, not by the tap.
+    // A colour, glow or glitter answers through the brush's own sound once the finger paints.
     if (category != kColour && category != kGlow && category != kGlitter) appre();
     play("tap button.mp3");
     ScaleInOutEffectOnce(thumb);
@@ -295,7 +301,7 @@ void NailView::applyItem(int category, int item) {
 void NailView::armColour(int category, int item) {
     showHintHand();
     Clipping_finger* finger = clip[idx(selectedFinger)];
-    if (finger == nullptr) return;
+    if (finger == nullptr || finger->colourLayer == nullptr) return;
     finger->colourLayer->paintEnabled = true;
     if (category == kColour) finger->changenailcolor(item);
     if (category == kGlow) finger->changenailGlow(item);
@@ -321,12 +327,12 @@ void NailView::showHintHand() {
 }
 
 void NailView::takeCotton() {
-    Clipping_finger* finger = clip[idx(selectedFinger)];
-    if (finger == nullptr) return;
-    finger->colourLayer->eraserMode = true;
+    SpriteFloodFill1* colour = colourOf(selectedFinger);
+    if (colour == nullptr) return;
+    colour->eraserMode = true;
     play("tap button.mp3");
-    finger->colourLayer->paintEnabled = true;
-    finger->colourLayer->Change_Texture("nailview_nailShape_null.png", {});
+    colour->paintEnabled = true;
+    colour->Change_Texture("nailview_nailShape_null.png", {});
     cottonDragging = true;
 }
 
