@@ -117,6 +117,12 @@ void spa::setInput(bool on) {
     if (Director* director = Director::get()) director->dispatcher().setEnabled(on);
 }
 
+void spa::clearCanvas(RenderTarget* canvas) {
+    if (canvas == nullptr) return;
+    canvas->beginWithClear({0, 0, 0, 0});
+    canvas->end();
+}
+
 uint8_t spa::lowered(uint8_t opacity, int by) {
     return static_cast<uint8_t>(std::max(0, static_cast<int>(opacity) - by));
 }
@@ -293,10 +299,6 @@ void Spa_View::makeCheckpoints(std::array<Sprite*, kCheckpoints>& checkpoints, c
 }
 
 // ---- the ways out ----
-
-void Spa_View::EnableKeyBack() {
-    if (entry_.keyListener() != nullptr) entry_.keyListener()->setEnabled(true);
-}
 
 void Spa_View::onKeyReleased(KeyCode code, Event*) {
     if (code != KeyCode::Back) return;

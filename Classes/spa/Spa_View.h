@@ -123,6 +123,8 @@ void stopSound(SoundId id);
 void stopAllSounds();
 // The scene's event dispatch as a whole: the tools, the page arrows, the Menu button and the back key.
 void setInput(bool on);
+// Empties an off-screen canvas to transparent (nothing happens without one).
+void clearCanvas(RenderTarget* canvas);
 // An opacity lowered by `by`, stopping at 0 so that a faded sprite can never wrap round to opaque.
 uint8_t lowered(uint8_t opacity, int by);
 
@@ -178,7 +180,6 @@ private:
     void makeBlemishes();
     void makeBubbles();
     void makeCheckpoints(std::array<Sprite*, spa::kCheckpoints>& checkpoints, const Vec2* table);
-    void EnableKeyBack();
 
     // ---- the panel (Spa_View_Panel.cpp) ----
     void setHomePositions();
@@ -226,6 +227,12 @@ private:
     void countTreatment();
     void praise();
     void burst();
+    // What finishing most treatments does: praise, the burst (once, under its flag, unless kBurstEveryTime), the
+    // sparkle sound, the once-flag and the count.
+    static constexpr int kBurstEveryTime = -1;
+    void finishTreatment(int onceFlag, int burstFlag);
+    // The burst of one of the four effect layers, with its sound, after `delay`.
+    void burstOn(int layer, Vec2 at, float delay);
     void rubSoap();
     void showerStep();
     void washBubblesUnderShower();

@@ -7,7 +7,6 @@
 
 #include "Classes/shell/Globals.h"
 #include "Classes/shell/Kit.h"
-#include "Classes/shell/ParticleSetup.h"
 #include "Classes/spa/Spa_View.h"
 #include "engine/actions/Actions.h"
 #include "engine/render/RenderTarget.h"
@@ -45,7 +44,6 @@ constexpr Vec2 kToolBurstAt{381, 531.97f};
 constexpr Vec2 kParked{100000, 100000};
 constexpr Vec2 kLeftEyeAt{292, 637};
 constexpr Vec2 kRightEyeAt{465, 643};
-constexpr Color4F kTransparent{0, 0, 0, 0};
 
 // The panel sits below the squeezed window's bottom edge in layer units; the squeeze brings it on screen.
 constexpr double kPanelDrop = 2.85;
@@ -390,10 +388,7 @@ void Spa_View::popInPageTools() {
 // No half-applied mask survives a visit to another page.
 void Spa_View::clearMaskOverlays() {
     for (Sprite* overlay : {maskOverlay1, maskOverlay2, maskOverlay3}) overlay->setOpacity(0);
-    if (faceCanvas != nullptr) {
-        faceCanvas->beginWithClear(kTransparent);
-        faceCanvas->end();
-    }
+    clearCanvas(faceCanvas);
 }
 
 void Spa_View::setPosition() {
@@ -447,8 +442,8 @@ void Spa_View::CheckCucumberDone() {
     if (!firsttime[kCucumbersCounted]) {
         firsttime[kCucumbersCounted] = true;
         countTreatment();
-        particleLayer[1]->ResetParticle(false, leftEyeCucumber->position(), kCucumberPauseSeconds, true);
-        particleLayer[2]->ResetParticle(false, rightEyeCucumber->position(), kCucumberPauseSeconds, true);
+        burstOn(1, leftEyeCucumber->position(), kCucumberPauseSeconds);
+        burstOn(2, rightEyeCucumber->position(), kCucumberPauseSeconds);
     }
     // She rests a moment with the slices on, then they go back onto their plates.
     setInput(false);

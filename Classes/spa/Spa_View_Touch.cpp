@@ -37,7 +37,6 @@ constexpr Vec2 kRemoverTipRest{384, 95};
 constexpr Vec2 kTweezerTipRest{577, 107};
 constexpr float kShineX = 549.73f, kShineY = 131.62f;
 constexpr float kSpotRemoverTilt = -5;
-constexpr Color4F kTransparent{0, 0, 0, 0};
 
 // Where the carried pictures hang from the finger, so that each tool's drawn tip lands where its effect does.
 constexpr Vec2 kBrushOffset{-30, 100};
@@ -453,10 +452,7 @@ void Spa_View::releaseHeldTool() {
         maskBrush->setZ(kRestingZ);
         // Mask 3 half rubbed in is wiped, so that the next pick-up starts it again.
         if (currentTool == kMaskHand && move > 1) {
-            if (faceCanvas != nullptr) {
-                faceCanvas->beginWithClear(kTransparent);
-                faceCanvas->end();
-            }
+            clearCanvas(faceCanvas);
             maskOverlay3->setOpacity(0);
         }
     } else if (chosenSoap != 0) {

@@ -27,7 +27,6 @@ constexpr float kSoapSettleSeconds = 0.2f;
 constexpr float kRubSoundGap = 0.7f;  // "towel RUB.mp3"
 constexpr float kTowelReach = 35;
 constexpr float kTowelReachAbove = 150;
-constexpr Color4F kTransparent{0, 0, 0, 0};
 constexpr Vec2 kLeftEyeBurst{289.16f, 594.86f};
 constexpr Vec2 kRightEyeBurst{472, 591};
 constexpr float kEyeBurstDelay = 0.1f;
@@ -61,6 +60,23 @@ void Spa_View::burst() {
     toolCompleteParticle->reset();
 }
 
+void Spa_View::finishTreatment(int onceFlag, int burstFlag) {
+    praise();
+    if (burstFlag == kBurstEveryTime) {
+        burst();
+    } else if (sin[idx(burstFlag)] == 0) {
+        sin[idx(burstFlag)] = 1;
+        burst();
+    }
+    playSound("particle 1.mp3");
+    firsttime[idx(onceFlag)] = true;
+    countTreatment();
+}
+
+void Spa_View::burstOn(int layer, Vec2 at, float delay) {
+    if (ParticleSetup* effect = particleLayer[idx(layer)]) effect->ResetParticle(false, at, delay, true);
+}
+
 // ---- 1: the soap rub, page 0 ----
 
 void Spa_View::rubSoap() {
@@ -80,7 +96,7 @@ void Spa_View::rubSoap() {
             fullBubbleCount += 1;
             logDebug("soaptool comp%d", fullBubbleCount);
             if (fullBubbleCount != kBubblePoints) continue;
-            particleLayer[1]->ResetParticle(false, kFaceCentre, kSoapBurstDelay, true);
+            burstOn(1, kFaceCentre, kSoapBurstDelay);
             if (!firsttime[kSoapRubCounted]) {
                 firsttime[kSoapRubCounted] = true;
                 countTreatment();
@@ -179,29 +195,11 @@ void Spa_View::dryingStep(Touch* touch, Event* event) {
                  sin[kSoapWashBurst]);
         if (counter == kSoapPage && firsttime[kSoapRubCounted] && sin[kSoapWashBurst] == 1 &&
             !firsttime[kDry0Counted]) {
-            firsttime[kDry0Counted] = true;
-            burst();
-            praise();
-            playSound("particle 1.mp3");
-            countTreatment();
+            finishTreatment(kDry0Counted, kBurstEveryTime);
         } else if (counter == kMask2Page && !firsttime[kDry2Counted] && move == kMaskWashable) {
-            if (sin[kDry2Burst] == 0) {
-                sin[kDry2Burst] = 1;
-                burst();
-            }
-            praise();
-            playSound("particle 1.mp3");
-            firsttime[kDry2Counted] = true;
-            countTreatment();
+            finishTreatment(kDry2Counted, kDry2Burst);
         } else if (counter == kMask1Page && !firsttime[kDry1Counted] && move == kMaskWashable) {
-            if (sin[kDry1Burst] == 0) {
-                sin[kDry1Burst] = 1;
-                burst();
-            }
-            praise();
-            playSound("particle 1.mp3");
-            firsttime[kDry1Counted] = true;
-            countTreatment();
+            finishTreatment(kDry1Counted, kDry1Burst);
         }
         // Drops that the shower's move count brought can always be dried, for nothing.
     }
@@ -212,46 +210,21 @@ void Spa_View::dryingStep(Touch* touch, Event* event) {
 void Spa_View::maskStep(Touch* touch, Event* event) {
     if (move != kMaskDone) return;
     ShowUi();
-    if (faceCanvas != nullptr) {
-        faceCanvas->beginWithClear(kTransparent);  // the whole mask shows
-        faceCanvas->end();
-    }
+    clearCanvas(faceCanvas);  // the whole mask shows
     move = kMaskWashable;
     onTouchesEnded(touch, event);
     currentTool = kNoTool;
     if (counter == kMask1Page && !firsttime[kMask1Counted]) {
-        praise();
-        if (sin[kMask1Burst] == 0) {
-            sin[kMask1Burst] = 1;
-            burst();
-        }
-        countTreatment();
-        playSound("particle 1.mp3");
-        firsttime[kMask1Counted] = true;
+        finishTreatment(kMask1Counted, kMask1Burst);
     } else if (counter == kMask2Page && !firsttime[kMask2Counted]) {
-        praise();
-        if (sin[kMask2Burst] == 0) {
-            sin[kMask2Burst] = 1;
-            burst();
-        }
-        playSound("particle 1.mp3");
-        firsttime[kMask2Counted] = true;
-        countTreatment();
+        finishTreatment(kMask2Counted, kMask2Burst);
     } else if (counter == kMask3Page && !firsttime[kMask3Counted]) {
         // Mask 3 takes the nose dots with it as it is rubbed in.
         noseDots->setVisible(false);
         hand->stopAllActions();
         hand->setVisible(false);
         maskOverlay3->setOpacity(0);
-        praise();
-        if (sin[kMask3Burst] == 0) {
-            sin[kMask3Burst] = 1;
-            burst();
-        }
-        playSound("particle 1.mp3");
-        firsttime[kMask3Counted] = true;
-        currentTool = kNoTool;
-        countTreatment();
+        finishTreatment(kMask3Counted, kMask3Burst);
     }
     logDebug("move = %d", move);
 }
@@ -267,15 +240,12 @@ void Spa_View::finishEyeCircles() {
     ShowUi();
     eyeCirclesCleared = kEyeCirclesOver;  // the count never meets the threshold again
     stopSound(rubSoundId);
-    if (eyeCircleCanvas != nullptr) {
-        eyeCircleCanvas->beginWithClear(kTransparent);
-        eyeCircleCanvas->end();
-    }
+    clearCanvas(eyeCircleCanvas);
     eyeCircleRemover->setPosition(eyeCircleRemoverHome);
     eyeCircleRemover->setImage("Spa_EyblackRemoverPanel.png");
     eyeCircleRemover->setRotation(0);
-    particleLayer[1]->ResetParticle(false, kLeftEyeBurst, kEyeBurstDelay, true);
-    particleLayer[2]->ResetParticle(false, kRightEyeBurst, kEyeBurstDelay, true);
+    burstOn(1, kLeftEyeBurst, kEyeBurstDelay);
+    burstOn(2, kRightEyeBurst, kEyeBurstDelay);
     eraserArmed = 0;
     countTreatment();
 }
@@ -335,14 +305,7 @@ void Spa_View::spotStep(Touch* touch, Event* event) {
         openEye();
         currentTool = kNoTool;
         spotsRemoved = 0;
-        if (!firsttime[kSpotsCounted]) {
-            countTreatment();
-            praise();
-            playSound("particle 1.mp3");
-            openEye();
-            burst();
-            firsttime[kSpotsCounted] = true;
-        }
+        if (!firsttime[kSpotsCounted]) finishTreatment(kSpotsCounted, kBurstEveryTime);
     }
 }
 
@@ -411,11 +374,7 @@ void Spa_View::shineStep(Touch* touch, Event* event) {
     moveCountdown = kShineMoves;
     if (!firsttime[kShineCounted]) {
         ShowUi();
-        countTreatment();
-        playSound("particle 1.mp3");
-        praise();
-        burst();
-        firsttime[kShineCounted] = true;
+        finishTreatment(kShineCounted, kBurstEveryTime);
     }
 }
 
