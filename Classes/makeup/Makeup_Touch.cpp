@@ -89,6 +89,7 @@ bool Makeup::touchMenu() {
     if (!hit(menuButton_)) return false;
     TapSound();
     ScaleInOutEffectOnce(menuButton_);
+    unschedule(&Makeup::EnableTouch);  // a colour's touch lock must not wake the scene while it leaves
     DisableTouch();
     scheduleOnce(&Makeup::LevelRedirect, kMenuLeavesAfter);
     return true;
