@@ -94,11 +94,18 @@ S.append(stage("page5-circles", face(dirt=False, dots=False, pimples=None, hairs
 S.append(stage("page6-mask3", face(dirt=False, dots=False, pimples=None, hairs=0, circles=False, masks=["Spa_mask_3_face_mask.png"]), 6,
                [at("Spa_Hand.png", (380, 560), (0, 30))]))
 S.append(stage("after", face(dirt=False, dots=False, nose=False, pimples=None, hairs=0, circles=False), 6))
-S.append(stage("tips", face(), None,
-               [at(n, (x, y), o) for n, x, y, o in [
-                   ("Spa_mask_1_brush_use.png", 250, 420, (-30, 100)), ("Spa_moving_pimple_remover.png", 520, 420, (0, 100)),
-                   ("Spa_moving_pimple_dot_remover.png", 600, 300, (0, 100)), ("Spa_tweezer_animation_2.png", 120, 560, (0, 100)),
-                   ("Spa_moving_towel.png", 660, 600, (0, 100))]]
-               + ["pimplyeDumy.png  290,605  scale=0.2,0.2", "pimplyeDumy.png  560,605  scale=0.2,0.2",
-                  "pimplyeDumy.png  635,470  scale=0.2,0.2", "pimplyeDumy.png  60,725  scale=0.8,0.8"]))
+# every carried tool with a small hit box laid where its effect lands: carried offset, then the tip as drawn
+TOOLS = [("Spa_mask_1_brush_use.png", (230, 420), (-30, 100), (-15, 80)),
+         ("Spa_mask_2_tube_brush_use.png", (330, 420), (-30, 100), (-20, 65)),
+         ("Spa_moving_pimple_remover.png", (470, 430), (0, 100), (40, 85)),
+         ("Spa_moving_pimple_dot_remover.png", (590, 430), (0, 100), (35, 70)),
+         ("Spa_tweezer_animation_2.png", (150, 560), (0, 100), (-60, 65)),
+         ("Spa_moving_towel.png", (650, 640), (0, 100), (17, 67)),
+         ("demo_roller_turned.png", (420, 700), (0, 100), (-20, 80)),
+         ("Spa_moving_shower.png", (160, 180), (-150, -500), (120, 740))]
+rows = []
+for name, f, carry, tip in TOOLS:
+    rows.append(at(name, f, carry))
+    rows.append(f"pimplyeDumy.png  {f[0] + carry[0] + tip[0]},{f[1] + carry[1] + tip[1]}  scale=0.3,0.3")
+S.append(stage("tips", face(), None, rows))
 (HERE / "stage.tsv").write_text("\n".join(S))
