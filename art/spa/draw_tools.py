@@ -332,7 +332,7 @@ tool("budMoving", bud(True))
 def tweezer(open_):
     import math
     # the axis runs from the joint (4, 100) to the tips (-60, -65); the arms are tapered strips along it
-    jx, jy, tx, ty = 6.0, 100.0, -57.0, -65.0
+    jx, jy, tx, ty = 8.0, 100.0, -55.0, -65.0
     L = math.hypot(tx - jx, ty - jy)
     ux, uy = (tx - jx) / L, (ty - jy) / L
     px, py = -uy, ux  # to the right of the axis, seen from the joint
@@ -340,9 +340,9 @@ def tweezer(open_):
     def arm(offset_at_tip, side):
         # side +1 lies to the right of the axis, -1 to the left; the arm bends out by offset_at_tip at its tip
         pts = []
-        for t, half in ((0.0, 9), (0.35, 8.5), (0.8, 5.5), (1.0, 2.4)):
-            cx = jx + (tx - jx) * t + px * (side * 5 + offset_at_tip * t ** 1.5)
-            cy = jy + (ty - jy) * t + py * (side * 5 + offset_at_tip * t ** 1.5)
+        for t, half in ((0.0, 11), (0.35, 10), (0.8, 6.5), (1.0, 2.8)):
+            cx = jx + (tx - jx) * t + px * (side * 6 * (1 - t * 0.4) + offset_at_tip * t ** 1.5)
+            cy = jy + (ty - jy) * t + py * (side * 6 * (1 - t * 0.4) + offset_at_tip * t ** 1.5)
             pts.append((cx, cy, half))
         left = [(x + px * h, y + py * h) for x, y, h in pts]
         right = [(x - px * h, y - py * h) for x, y, h in reversed(pts)]
@@ -350,14 +350,14 @@ def tweezer(open_):
         gx0, gy0 = pts[1][0], pts[1][1]
         gx1 = jx + (tx - jx) * 0.6 + px * (side * 5 + offset_at_tip * 0.46)
         gy1 = jy + (ty - jy) * 0.6 + py * (side * 5 + offset_at_tip * 0.46)
-        return (f'<path d="{d}" fill="url(#roseGold)" stroke="#b96b5e" stroke-width="2.2" stroke-linejoin="round"/>'
+        return (f'<path d="{d}" fill="url(#roseGold)" stroke="#8e4a46" stroke-width="2.6" stroke-linejoin="round"/>'
                 f'<path d="M {gx0:.1f},{gy0:.1f} L {gx1:.1f},{gy1:.1f}" stroke="url(#roseBody)" stroke-width="7" stroke-linecap="round"/>'
                 f'<path d="M {gx0:.1f},{gy0:.1f} L {gx1:.1f},{gy1:.1f}" stroke="#ffffff" stroke-width="2" stroke-linecap="round" opacity="0.5" transform="translate(-1.5 -1)"/>')
     spread = 14 if open_ else 0
     return f"""
     <!-- rose-gold tweezers with pink grips; their tips meet at (-60, 65) -->
-    {arm(-5 + spread, 1)}
-    {arm(5, -1)}
+    {arm(-3.6 + spread, 1)}
+    {arm(3.6, -1)}
     <path d="M -4,104 C -4,94 12,94 12,104 C 12,110 -4,110 -4,104 Z" fill="url(#roseGold)" stroke="#b96b5e" stroke-width="2.2"/>
     <circle cx="4" cy="103" r="2.6" fill="#fff0f5"/>
     {star(-40, -88, 7, "#ffffff", "#f0a890") if open_ else ''}"""
