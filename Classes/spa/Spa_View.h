@@ -236,7 +236,8 @@ private:
     void rubSoap();
     void showerStep();
     void washBubblesUnderShower();
-    void finishSoapWash();
+    enum class WashedBy { Move, Frame };
+    void finishSoapWash(WashedBy by);
     void dryingStep(Touch* touch, Event* event);
     void towelRubSound();
     void maskStep(Touch* touch, Event* event);

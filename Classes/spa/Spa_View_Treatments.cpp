@@ -41,6 +41,7 @@ constexpr float kHairSpin = 360;
 constexpr float kHairFallSeconds = 1.0f;
 constexpr Vec2 kHairFall{0, -2000};
 constexpr int kShineMoves = 50;
+constexpr float kShowerFliesHome = 0.5f;
 constexpr float kThanksAfter = 1.0f;
 constexpr float kThanksSeconds = 5.11f;
 
@@ -142,17 +143,22 @@ void Spa_View::washBubblesUnderShower() {
         for (int k = 1; k <= kBubblePoints; ++k) {
             Sprite* b = bubble[idx(s)][idx(k)];
             if (b->opacity() == 0 || !b->boundingBox().intersects(showerBox->boundingBox())) continue;
-            if (emptyBubble(b) && emptiedBubbleCount == kBubblePoints) finishSoapWash();
+            if (emptyBubble(b) && emptiedBubbleCount == kBubblePoints) finishSoapWash(WashedBy::Move);
         }
     }
 }
 
-void Spa_View::finishSoapWash() {
+// The sixteenth bubble emptied, by a move of the water or by its per-frame step: drops for the towel, the shower home.
+void Spa_View::finishSoapWash(WashedBy by) {
     wetFreeDrops(0);
     towel->setOpacity(255);
-    ShowUi();
+    if (by == WashedBy::Move) ShowUi();
     stopSound(loopSoundId);
-    countTreatment();
+    // emptiedBubbleCount meets sixteen once a visit, by one of the two ways.
+    if (sin[kSoapWashCounted] == 0) {
+        sin[kSoapWashCounted] = 1;
+        countTreatment();
+    }
     if (sin[kSoapWashBurst] == 0) {
         sin[kSoapWashBurst] = 1;
         burst();
@@ -161,7 +167,8 @@ void Spa_View::finishSoapWash() {
     currentTool = kWashedOff;
     showerParticle->stop();
     shower->stopAllActions();
-    shower->run(sequence(moveTo(0, showerHome), ImageChange::create("Spa_shower.png", 0)));
+    float homeSeconds = by == WashedBy::Move ? 0.0f : kShowerFliesHome;
+    shower->run(sequence(moveTo(homeSeconds, showerHome), ImageChange::create("Spa_shower.png", 0)));
     EyeBlink();
 }
 

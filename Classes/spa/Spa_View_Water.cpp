@@ -25,7 +25,7 @@ constexpr int kWashStep = 5;          // the mask's fade per frame under the wat
 constexpr uint8_t kWashedAway = 10;   // below this the mask is gone
 constexpr uint8_t kDropsAppear = 50;  // reached after 41 frames: the mask is still faintly there
 constexpr uint8_t kStillPainted = 1;
-constexpr float kShowerHomeSeconds = 0.5f;
+constexpr float kShowerHomeSeconds = 0.5f;  // after a mask wash
 
 constexpr Vec2 kDropAt[kDropCount] = {
     {287.16f, 750.61f}, {335.08f, 768.58f}, {444.9f, 760.59f},  {360.04f, 721.66f}, {341.07f, 570.9f},
@@ -104,24 +104,7 @@ void Spa_View::HideBubble(float) {
         for (int k = 1; k <= kBubblePoints; ++k) {
             Sprite* b = bubble[idx(s)][idx(k)];
             if (b->opacity() == 0) continue;
-            if (!emptyBubble(b) || emptiedBubbleCount != kBubblePoints) continue;
-            wetFreeDrops(0);
-            towel->setOpacity(255);
-            stopSound(loopSoundId);
-            if (sin[kSoapWashCounted] == 0) {
-                sin[kSoapWashCounted] = 1;
-                countTreatment();
-            }
-            if (sin[kSoapWashBurst] == 0) {
-                sin[kSoapWashBurst] = 1;
-                burst();
-                playSound("particle 1.mp3");
-            }
-            currentTool = kWashedOff;
-            showerParticle->stop();
-            shower->stopAllActions();
-            shower->run(sequence(moveTo(kShowerHomeSeconds, showerHome), ImageChange::create("Spa_shower.png", 0)));
-            EyeBlink();
+            if (emptyBubble(b) && emptiedBubbleCount == kBubblePoints) finishSoapWash(WashedBy::Frame);
         }
     }
 }
