@@ -612,16 +612,23 @@ def lashes_svg():
         # the wand that carries shape s: its lash strip on top of a handle, the strip's middle at the tip (0, -88)
         strip = " ".join(pieces)
         groups.append(f'<g id="wand{s}">'
-                      '<path d="M -8,-62 L 8,-62 L 7,86 C 7,94 -7,94 -7,86 Z" fill="url(#wandBody)" stroke="#b82d6f" '
-                      'stroke-width="2"/>'
-                      '<path d="M -3.5,-56 L -3,84" stroke="#ffffff" stroke-width="2.6" stroke-linecap="round" opacity="0.7"/>'
-                      '<path d="M -11,-70 L 11,-70 L 9,-58 L -9,-58 Z" fill="url(#wandGold)" stroke="#a5620f" '
-                      'stroke-width="1.6"/>'
-                      f'<g transform="translate(0 -84) scale(0.4) translate(-214 -390)">'
+                      # a soft pad holding the lash strip, on a slim wand with a heart at its end
+                      '<ellipse cx="0" cy="-70" rx="29" ry="13" fill="url(#wandPad)" stroke="#e0a0b8" stroke-width="1.6"/>'
+                      f'<g transform="translate(0 -80) scale(0.38) translate(-214 -392)">'
                       f'<path d="{lash_band()}" fill="url(#lashFill)"/>'
                       f'<path d="{strip}" fill="{K("base")}"/></g>'
+                      '<path d="M -7,-62 L 7,-62 L 6,72 C 6,78 -6,78 -6,72 Z" fill="url(#wandBody)" stroke="#b82d6f" '
+                      'stroke-width="2"/>'
+                      '<path d="M -3,-56 L -2.5,70" stroke="#ffffff" stroke-width="2.4" stroke-linecap="round" opacity="0.7"/>'
+                      '<path d="M -10,-66 L 10,-66 L 8,-56 L -8,-56 Z" fill="url(#wandGold)" stroke="#a5620f" '
+                      'stroke-width="1.6"/>'
+                      '<path d="M 0,96 C -8,91 -13,86 -13,81 C -13,76 -9,73 -5,73 C -3,73 -1,74 0,76 C 1,74 3,73 5,73 '
+                      'C 9,73 13,76 13,81 C 13,86 8,91 0,96 Z" fill="url(#wandHeart)" stroke="#b82d6f" stroke-width="1.6"/>'
+                      '<ellipse cx="-5" cy="79" rx="3" ry="2" fill="#ffffff" opacity="0.85"/>'
                       '</g>')
     defs += [lin("wandBody", 0, 0, 1, 0, (0, "#fff0f5"), (0.35, "#ffc9de"), (1, "#f0569a")),
+             rad("wandPad", 0.4, 0.3, 0.7, (0, "#ffffff"), (0.7, "#fff0f5"), (1, "#ffd6e6")),
+             rad("wandHeart", 0.35, 0.3, 0.7, (0, "#fff0f5"), (0.4, "#ff8fbb"), (1, "#b82d6f")),
              lin("wandGold", 0, 0, 1, 0, (0, "#fff8d1"), (0.4, "#ffc943"), (1, "#e89a1f")),
              lin("tubeBody", 0, 0, 1, 0, (0, K("light")), (0.4, K("base")), (1, "#140610"))]
     # a mascara tube of the colour, for the colour tools

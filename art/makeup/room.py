@@ -62,6 +62,14 @@ def room():
     g.append('<path d="M 470,700 L 536,560 L 536,620 L 496,700 Z" fill="#ffffff" opacity="0.18"/>')
     g.append(f'<path d="{glass}" fill="none" stroke="#fff8d1" stroke-width="4" opacity="0.8"/>')
     g.append(bulbs(320, 404, 233, 240, 180, 0, 9))
+    # a satin bow on top of the mirror
+    g.append('<path d="M 320,150 C 290,118 250,110 246,134 C 242,160 286,164 320,150 Z M 320,150 C 350,118 390,110 394,134 '
+             'C 398,160 354,164 320,150 Z" fill="url(#ribbon)" stroke="#e07aa8" stroke-width="2.4"/>'
+             '<path d="M 312,154 L 292,196 L 304,192 L 310,204 L 320,158 Z M 328,154 L 348,196 L 336,192 L 330,204 L 320,158 Z" '
+             'fill="url(#ribbon)" stroke="#e07aa8" stroke-width="2"/>'
+             '<ellipse cx="320" cy="150" rx="12" ry="10" fill="#f7a6c8" stroke="#e07aa8" stroke-width="2.4"/>'
+             '<path d="M 258,132 C 266,124 280,124 292,132 M 348,132 C 360,124 374,124 382,132" fill="none" '
+             'stroke="#ffffff" stroke-width="3" stroke-linecap="round" opacity="0.7"/>')
     for y in (520, 640, 760, 880):
         g.append(bulbs(87, y, 0, 0, 0, 0, 2).replace('r="26"', 'r="24"'))
         g.append(bulbs(553, y, 0, 0, 0, 0, 2).replace('r="26"', 'r="24"'))
@@ -133,6 +141,7 @@ def main():
         lin("table", 0, 0, 0, 1, (0, "#fbefe2"), (1, "#f3dcc6")),
         lin("tableTop", 0, 0, 0, 1, (0, "#fffaf2"), (1, "#f6e2c8")),
         blur("soft8", 8),
+        lin("ribbon", 0, 0, 0, 1, (0, "#ffd6e8"), (1, "#f7a6c8")),
     ]
     text = draw.HEAD.format(w=768, h=1280, vb="0 0 768 1280")
     text += "<!-- The dressing room behind the makeup table, at true proportion. -->\n<defs>\n" + "\n".join(defs)
