@@ -34,7 +34,7 @@ struct HueTarget {
 // Logs the value and gives it to the target; a target without a sprite changes nothing.
 void applyHue(float value, HueTarget target);
 
-// Null-safe helpers: a level whose slider failed to load still runs.
+// Showing and setting a slider that failed to load do nothing, so the level still runs.
 void showHueSlider(Slider* slider, bool shown);
 void setHueSliderValue(Slider* slider, float value);
 
