@@ -520,6 +520,15 @@ def main():
         d, b = nail_bare(shape, gid)
         defs.append(d)
         body.append(b)
+    # shape thumbnails: each bare nail on its fingertip
+    for k, shape in enumerate(SHAPES[1:], 1):
+        d, b = nail_bare(shape, f"tn{k}")
+        defs.append(d)
+        defs.append(b)
+        body.append(f'<g id="shapeThumb{k}"><path d="M -126,480 L -126,40 C -126,-40 -82,-72 0,-74 C 82,-72 126,-40 126,40 '
+                    f'L 126,480 Z" fill="url(#thumbSkin)" stroke="{SKIN_LINE}" stroke-width="8"/>'
+                    f'<use xlink:href="#tn{k}"/></g>')
+    defs.append(lin("thumbSkin", -126, 0, 126, 0, (0, SKIN_HI), (0.55, SKIN), (1, SKIN_SH), user=True))
     # the nails as they lie on the hand, for the guides
     for shape in SHAPES:
         body.append(f'<g id="handNails_{shape}">' + "".join(
