@@ -470,7 +470,7 @@ def brows_svg():
 # ---------------------------------------------------------------- eyeliner
 LINERS = {
     # 1 classic: a fine line along the upper lashes, thickening out to the corner
-    1: "M 284,414 C 276,384 258,362 233,358 C 206,358 186,378 176,404 C 172,408 168,408 166,406 "
+    1: "M 284,414 C 276,382 258,358 233,354 C 206,354 184,376 174,404 C 170,408 166,408 163,406 "
        "C 176,400 184,384 198,372 C 210,364 222,362 233,362 C 258,364 276,386 284,414 Z",
     # 2 kitten wing: a short lifted flick
     2: "M 284,414 C 276,384 258,360 233,356 C 208,356 190,372 180,392 C 172,388 162,380 150,374 "
@@ -584,20 +584,23 @@ def lashes_svg():
     for i in range(10):
         t = i * 0.07
         x, y = upper_point(t)
-        p.append(lash(x, y, -84 + i * 6, 40 - i * 3.2, 4.6, -5))
+        p.append(lash(x, y, -78 + i * 6.5, 36 - i * 2.8, 4.6, -10))
     for i in range(3):
         x, y = lower_point(0.02 + i * 0.09)
         p.append(lash(x, y, 236 - i * 8, 12 - i * 2, 2.6, 2))
     styles[3] = p
-    # 4 dramatic: thick spiky clumps, top and bottom
+    # 4 dramatic: thick fluttery clumps with fine lashes between them, top and bottom
     p = []
-    for t, ang, ln in ((0.0, -82, 30), (0.1, -60, 36), (0.22, -40, 34), (0.35, -22, 28), (0.5, -6, 22),
+    for t, ang, ln in ((0.0, -76, 30), (0.1, -58, 36), (0.22, -40, 34), (0.35, -22, 28), (0.5, -6, 22),
                        (0.64, 10, 16), (0.78, 22, 10)):
         x, y = upper_point(t)
-        p.append(lash(x, y, ang, ln, 7.5, -7))
-    for t, ang, ln in ((0.02, 215, 18), (0.18, 200, 15), (0.36, 190, 12), (0.56, 182, 8)):
+        p.append(lash(x, y, ang, ln, 9.5, -9))
+    for t, ang, ln in ((0.05, -68, 22), (0.16, -50, 24), (0.28, -32, 22), (0.42, -14, 17), (0.57, 2, 13)):
+        x, y = upper_point(t)
+        p.append(lash(x, y, ang, ln, 3, -6))
+    for t, ang, ln in ((0.02, 215, 16), (0.18, 200, 13), (0.36, 190, 10), (0.56, 182, 7)):
         x, y = lower_point(t)
-        p.append(lash(x, y, ang, ln, 5, 1))
+        p.append(lash(x, y, ang, ln, 4.4, 2))
     styles[4] = p
     groups = []
     for s, pieces in styles.items():
