@@ -41,6 +41,10 @@ constexpr float kSpotRemoverTilt = -5;
 constexpr Vec2 kSpotSparkleAt{50, 120};
 constexpr float kSpotSparkleScale = 0.7f;
 constexpr Vec2 kToolBurstAt{381, 531.97f};
+constexpr Vec2 kTipBoxRest{1, 1};
+constexpr float kTipBoxScale = 0.2f;
+constexpr Vec2 kFaceBoxAt{378, 670};
+constexpr float kFaceBoxScale = 0.6f;
 constexpr Vec2 kParked{100000, 100000};
 constexpr Vec2 kLeftEyeAt{292, 637};
 constexpr Vec2 kRightEyeAt{465, 643};
@@ -53,18 +57,12 @@ float panelY(double y, double drop = kPanelDrop) {
     return static_cast<float>(y - drop * static_cast<double>(I5_Height));
 }
 
-enum class On { Panel, SpaLayer };
-
 struct ToolSlot {
     Sprite* Spa_View::*tool;
     const char* picture;
-    On parent;
-    int z;
-    Vec2 Spa_View::*home;  // null: stands at `at`
-    Vec2 at;
+    Vec2 Spa_View::*home;  // null: placed by hand
     float scale;
     uint8_t opacity;
-    bool visible;
 };
 
 ParticleSystem* stoppedParticles(Node* parent, const char* plist, int z) {
@@ -159,127 +157,48 @@ void Spa_View::makeTools() {
     for (int k = 1; k <= kSoapCount; ++k)
         soap[idx(k)] = createSprite(panelLayer, getFormatedString("Spa_PanelTool%d.png", k), soapHome[idx(k)], kToolZ);
 
+    // The tools on the panel, in the order they are made. The glow tools belong to no page.
     static constexpr ToolSlot kTools[] = {
-        {&Spa_View::maskBottle,
-         "Spa_mask_1_bottle.png",
-         On::Panel,
-         kToolZ,
-         &Spa_View::maskBottleHome1,
-         {},
-         0,
-         kActive,
-         true},
-        {&Spa_View::maskBrush,
-         "Spa_mask_1_brush.png",
-         On::Panel,
-         kToolZ,
-         &Spa_View::maskBrushHome1,
-         {},
-         0,
-         kActive,
-         true},
-        {&Spa_View::towel, "Spa_towel.png", On::Panel, kToolZ, &Spa_View::towelHome, {}, 1, kInert, true},
-        {&Spa_View::shower, "Spa_shower.png", On::Panel, kToolZ, &Spa_View::showerHome, {}, 1, kActive, true},
-        // The water's hit box, behind everything.
-        {&Spa_View::showerBox,
-         "MS_Bubble2.png",
-         On::SpaLayer,
-         kShowerBoxZ,
-         &Spa_View::showerHome,
-         {},
-         1,
-         kActive,
-         false},
-        {&Spa_View::eyeCircleRemover,
-         "Spa_EyblackRemoverPanel.png",
-         On::Panel,
-         kToolZ,
-         &Spa_View::eyeCircleRemoverHome,
-         {},
-         0,
-         kActive,
-         true},
-        {&Spa_View::pimpleRemover,
-         "Spa_pimple_remover.png",
-         On::Panel,
-         kToolZ,
-         &Spa_View::pimpleRemoverHome,
-         {},
-         0,
-         kActive,
-         true},
-        {&Spa_View::pimpleBottle,
-         "Spa_PimpleRemoverBottle.png",
-         On::Panel,
-         kToolZ,
-         nullptr,
-         {526, 281},
-         0,
-         kActive,
-         true},
-        // Usable once the first pimple is pressed out.
-        {&Spa_View::spotRemover,
-         "Spa_pimple_dot_remover.png",
-         On::Panel,
-         kToolZ,
-         &Spa_View::spotRemoverHome,
-         {},
-         0,
-         kInert,
-         true},
-        {&Spa_View::tweezer, "Spa_tweezer.png", On::Panel, kToolZ, &Spa_View::tweezerHome, {}, 0, kActive, true},
-        {&Spa_View::shinerBottle,
-         "Spa_shinner_bottle.png",
-         On::Panel,
-         kToolZ,
-         &Spa_View::shinerBottleHome,
-         {},
-         0,
-         kActive,
-         true},
-        {&Spa_View::shinerBrush,
-         "Spa_shinner_brush.png",
-         On::Panel,
-         kToolZ,
-         &Spa_View::shinerBrushHome,
-         {},
-         0,
-         kActive,
-         true},
-        // No page shows the glow tools.
-        {&Spa_View::glowBottle,
-         "Spa_glow_bottle.png",
-         On::Panel,
-         kToolZ,
-         &Spa_View::glowBottleHome,
-         {},
-         0,
-         kActive,
-         true},
-        {&Spa_View::glowBrush, "Spa_glow_brush.png", On::Panel, kToolZ, &Spa_View::glowBrushHome, {}, 0, kActive, true},
+        {&Spa_View::maskBottle, "Spa_mask_1_bottle.png", &Spa_View::maskBottleHome1, 0, kActive},
+        {&Spa_View::maskBrush, "Spa_mask_1_brush.png", &Spa_View::maskBrushHome1, 0, kActive},
+        {&Spa_View::towel, "Spa_towel.png", &Spa_View::towelHome, 1, kInert},
+        {&Spa_View::shower, "Spa_shower.png", &Spa_View::showerHome, 1, kActive},
+        {&Spa_View::eyeCircleRemover, "Spa_EyblackRemoverPanel.png", &Spa_View::eyeCircleRemoverHome, 0, kActive},
+        {&Spa_View::pimpleRemover, "Spa_pimple_remover.png", &Spa_View::pimpleRemoverHome, 0, kActive},
+        {&Spa_View::pimpleBottle, "Spa_PimpleRemoverBottle.png", nullptr, 0, kActive},
+        {&Spa_View::spotRemover, "Spa_pimple_dot_remover.png", &Spa_View::spotRemoverHome, 0, kInert},
+        {&Spa_View::tweezer, "Spa_tweezer.png", &Spa_View::tweezerHome, 0, kActive},
+        {&Spa_View::shinerBottle, "Spa_shinner_bottle.png", &Spa_View::shinerBottleHome, 0, kActive},
+        {&Spa_View::shinerBrush, "Spa_shinner_brush.png", &Spa_View::shinerBrushHome, 0, kActive},
+        {&Spa_View::glowBottle, "Spa_glow_bottle.png", &Spa_View::glowBottleHome, 0, kActive},
+        {&Spa_View::glowBrush, "Spa_glow_brush.png", &Spa_View::glowBrushHome, 0, kActive},
     };
-    // The held tool's tip and the face, as hit boxes nobody sees.
-    static constexpr ToolSlot kHitBoxes[] = {
-        {&Spa_View::tipBox, "pimplyeDumy.png", On::SpaLayer, kHitBoxZ, nullptr, {1, 1}, 0.2f, kActive, false},
-        {&Spa_View::faceBox, "DummyFace.png", On::SpaLayer, kHitBoxZ, nullptr, {378, 670}, 0.6f, kActive, false},
-    };
-    auto make = [this](const ToolSlot& slot) {
-        Node* parent = slot.parent == On::Panel ? static_cast<Node*>(panelLayer) : this;
-        Vec2 at = slot.home != nullptr ? this->*slot.home : slot.at;
-        Sprite* tool = createSprite(parent, slot.picture, at, slot.z);
+    for (const ToolSlot& slot : kTools) {
+        Vec2 at = slot.home != nullptr ? this->*slot.home : Vec2{};
+        Sprite* tool = createSprite(panelLayer, slot.picture, at, kToolZ);
         tool->setScale(slot.scale);
         tool->setOpacity(slot.opacity);
-        tool->setVisible(slot.visible);
         this->*slot.tool = tool;
-    };
-    for (const ToolSlot& slot : kTools) make(slot);
+    }
+    // The pimple bottle is decoration: it stands a little higher than the tools.
     pimpleBottle->setPosition(526, panelY(281, kBottleDrop));
+    // The spot remover waits for the first pimple, tilted, with its sparkle at its tip.
     spotRemover->setRotation(kSpotRemoverTilt);
     spotParticle = stoppedParticles(spotRemover, "spa_pimple_particle.plist", kSpotSparkleZ);
     spotParticle->setPosition(kSpotSparkleAt);
     spotParticle->setScale(kSpotSparkleScale);
+    // The water's hit box, behind everything.
+    showerBox = createSprite(this, "MS_Bubble2.png", showerHome, kShowerBoxZ);
+    showerBox->setVisible(false);
     makePlates();
-    for (const ToolSlot& slot : kHitBoxes) make(slot);
+
+    // The held tool's tip and the face, as hit boxes nobody sees.
+    tipBox = createSprite(this, "pimplyeDumy.png", kTipBoxRest, kHitBoxZ);
+    tipBox->setScale(kTipBoxScale);
+    tipBox->setVisible(false);
+    faceBox = createSprite(this, "DummyFace.png", kFaceBoxAt, kHitBoxZ);
+    faceBox->setScale(kFaceBoxScale);
+    faceBox->setVisible(false);
 }
 
 void Spa_View::makePlates() {
