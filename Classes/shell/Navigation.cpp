@@ -11,6 +11,7 @@
 #include "Classes/menus/MainScreen.h"
 #include "Classes/menus/StoryView.h"
 #include "Classes/nails/NailView.h"
+#include "Classes/photo/cameraView.h"
 #include "Classes/spa/Spa_View.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Director.h"
@@ -35,6 +36,7 @@ const std::vector<Route>& routes() {
         {Destination::Nails, &NailView::createScene},
         {Destination::Spa, &Spa_View::createScene},
         {Destination::DressUp, &dressupView::createScene},
+        {Destination::Photo, &cameraView::createScene},
     };
     return table;
 }
