@@ -295,5 +295,36 @@ TEST_F(Salon, TheCameraSavesTheHandWithoutTheButtonsAndAsksTheHostToKeepIt) {
     EXPECT_EQ(std::count(host.calls.begin(), host.calls.end(), "SaveImageToGallery Image_Save.png"), 2);
 }
 
+TEST_F(Salon, MenuAndDoneStepAsideWhileAStickerIsDragged) {
+    enter();
+    zoomAndOpen(2, kClipArt);
+    press(salon->itemThumb(kClipArt, 1));
+    Vec2 nail = nailOnScreen(2);
+    down(nail);
+    moveTo(nail + Vec2{20, 30});
+    EXPECT_FALSE(salon->menu()->visible() || salon->done()->visible());
+    up(nail + Vec2{20, 30});
+    EXPECT_TRUE(salon->menu()->visible() && salon->done()->visible());
+    press(salon->done());
+    EXPECT_TRUE(salon->menu()->visible());
+    EXPECT_FALSE(salon->done()->visible()) << "Done belongs to finger view only";
+}
+
+// A writable folder that takes nothing, as a full disk would.
+class FullDisk : public Files {
+public:
+    using Files::Files;
+    bool write(std::string_view, const void*, size_t) override { return false; }
+};
+
+TEST_F(Salon, APhotoThatCannotBeWrittenIsNotHandedToTheGallery) {
+    enter();
+    setFiles(std::make_unique<FullDisk>(test::assetsWithStandIns(), files().writableDir()));
+    press(salon->camera());
+    EXPECT_EQ(played("camera click.mp3"), 1);
+    EXPECT_EQ(std::count(host.calls.begin(), host.calls.end(), "SaveImageToGallery Image_Save.png"), 0);
+    EXPECT_FALSE(errors().empty());
+}
+
 }  // namespace
 }  // namespace velmora
