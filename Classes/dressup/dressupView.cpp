@@ -25,6 +25,7 @@ constexpr int kParticlesZ = 100;
 constexpr int kMenuZ = 100;
 constexpr int kSliderZ = 90;
 constexpr int kRoomZ = 0;
+constexpr int kItemArrowZ = 1;
 
 constexpr Vec2 kWindowCentre{384, 512};
 constexpr float kMenuRowY = 960;  // plus 2 x I5_Height
@@ -233,8 +234,10 @@ void dressupView::createItemPanel() {
     addChild(subPanel, kRoomZ);
     subPanel->setPosition(kPanelAwayX, 0);
     subPanelBg = createSprite(subPanel, "dressup_panel.png", kPanelBgAt);
-    subNext = createSprite(subPanel, "dressup_next.png", kNextAt);
-    subPrev = createSprite(subPanel, "dressup_prev.png", kPrevAt);
+    // The lowest and highest thumbnails of a page reach over the arrows, which answer first: so they are drawn on
+    // top, where the finger finds them.
+    subNext = createSprite(subPanel, "dressup_next.png", kNextAt, kItemArrowZ);
+    subPrev = createSprite(subPanel, "dressup_prev.png", kPrevAt, kItemArrowZ);
     subPrev->setOpacity(kArrowInert);
 
     // All 99 are made now and only shown or hidden by scale afterwards: nothing loads while she is dressed.
