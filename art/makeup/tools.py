@@ -101,17 +101,26 @@ def pencil(shape):
 def liner_pen(shape):
     pale, light, base, line = BARRELS[shape - 1]
     ink = col(draw.LINER, 1, "base")
+    # a tiny eye on a white label, lined with the pen's shape
+    box = (128, 340, 292, 466)
+    x0, y0, x1, y1 = box
+    k = 30 / (x1 - x0)
+    look = (f'<path d="{draw.EYE}" fill="#ffffff" stroke="#381440" stroke-width="5"/>'
+            f'<circle cx="233" cy="412" r="26" fill="#54a3e6"/><circle cx="233" cy="412" r="11" fill="#24101c"/>')
     if shape == 4:
-        mark = f'<ellipse cx="88" cy="0" rx="14" ry="4" fill="{ink}" opacity="0.7" filter="url(#b1)"/>'
+        look += (f'<path d="{draw.EYE}" fill="none" stroke="{ink}" stroke-width="16" opacity="0.75" '
+                 'filter="url(#b4)"/>')
     else:
-        mark = f'<g fill="{ink}">{icon(LINERS[shape], (130, 348, 290, 446), (88, 0), 30)}</g>'
+        look += f'<path d="{LINERS[shape]}" fill="{ink}"/>'
+    mark = ('<rect x="56" y="-8" width="40" height="16" rx="8" fill="#ffffff" opacity="0.9"/>'
+            f'<g transform="translate(72 0.5) scale({k:.3f}) translate({-(x0 + x1) / 2} {-(y0 + y1) / 2})">{look}</g>')
     return ('<g transform="translate(-72 -38) rotate(28)">'
-            f'<path d="M 0,0 C 4,-1.5 10,-3 16,-4 L 16,4 C 10,3 4,1.5 0,0 Z" fill="{ink}"/>'
-            '<path d="M 16,-5 L 34,-6 L 34,6 L 16,5 Z" fill="url(#goldV)" stroke="#a5620f" stroke-width="1.4"/>'
-            f'<path d="M 34,-7 L 140,-7 C 146,-7 150,-4 150,0 C 150,4 146,7 140,7 L 34,7 Z" fill="url(#barrel{shape})" '
+            f'<path d="M 0,0 C 4,-2 10,-4 18,-5 L 18,5 C 10,4 4,2 0,0 Z" fill="{ink}"/>'
+            '<path d="M 18,-6.5 L 36,-8 L 36,8 L 18,6.5 Z" fill="url(#goldV)" stroke="#a5620f" stroke-width="1.4"/>'
+            f'<path d="M 36,-10 L 138,-10 C 145,-10 149,-5 149,0 C 149,5 145,10 138,10 L 36,10 Z" fill="url(#barrel{shape})" '
             f'stroke="{line}" stroke-width="2"/>'
-            + shine("M 38,-3.5 L 138,-3.5", 2.4, 0.75)
-            + f'<path d="M 118,-7 L 118,7" stroke="{line}" stroke-width="1.6" opacity="0.7"/>'
+            + shine("M 40,-5 L 136,-5", 3, 0.75)
+            + f'<path d="M 114,-10 L 114,10 M 119,-10 L 119,10" stroke="{line}" stroke-width="1.6" opacity="0.7"/>'
             + mark + '</g>')
 
 
