@@ -217,8 +217,27 @@ private:
     void pickUpTweezer(Touch* touch, Event* event);
     void pickUpShiner(Touch* touch, Event* event);
     bool restartMask(Sprite* overlay);
-    void sendHome(Sprite* tool, float seconds, Vec2 home, const char* restingImage);
+    bool holdsMask() const;
+    void dragMask(Touch* touch, Event* event);
+    void dragEyeCircleRemover();
+    void dragShower();
+    void dragTowel(Touch* touch, Event* event);
+    void dragSlice(int p, bool left);
+    void dragPimpleRemover(Touch* touch, Event* event);
+    void dragSpotRemover(Touch* touch, Event* event);
+    void dragTweezer(Touch* touch, Event* event);
+    void dragShiner(Touch* touch, Event* event);
+    void rubWithHand();
     void releaseHeldTool();
+    void sendHome(Sprite* tool, float seconds, Vec2 home, const char* restingImage);
+    void settle(Sprite* tool, float seconds, Vec2 home, const char* restingImage);
+    void releaseMask();
+    void putEyeCircleRemoverBack();
+    void releaseShower();
+    void releasePimpleRemover();
+    void releaseSpotRemover();
+    void releaseTweezer();
+    void releaseShiner();
     void releaseSlice(int& held, std::array<Sprite*, spa::kPlates + 1>& slices,
                       const std::array<Vec2, spa::kPlates + 1>& homes);
     bool speakPrompt(int timer, const char* file);

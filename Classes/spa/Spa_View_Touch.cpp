@@ -350,77 +350,114 @@ void Spa_View::pickUpShiner(Touch* touch, Event* event) {
 
 // ---- drag ----
 
+// The held tool follows the finger and does its work; a chosen soap rubs wherever the finger goes.
 void Spa_View::onTouchesMoved(Touch* touch, Event* event) {
     touchPoint = locationInLayer(touch);
-    if (currentTool == kMaskBrush || currentTool == kMaskTube) {
-        setSmoothRender(touch, event);
-        HideUI();
-        maskBrush->setPosition(touchPoint + kBrushOffset);
-        maskStep(touch, event);
-    } else if (currentTool == kMaskHand) {
-        setSmoothRender(touch, event);
-        HideUI();
+    if (holdsMask())
+        dragMask(touch, event);
+    else if (eraserArmed == 1)
+        dragEyeCircleRemover();
+    else if (currentTool == kShower)
+        dragShower();
+    else if (currentTool == kTowel)
+        dragTowel(touch, event);
+    else if (heldLeftSlice != 0)
+        dragSlice(heldLeftSlice, true);
+    else if (heldRightSlice != 0)
+        dragSlice(heldRightSlice, false);
+    else if (currentTool == kPimpleRemover)
+        dragPimpleRemover(touch, event);
+    else if (currentTool == kSpotRemover)
+        dragSpotRemover(touch, event);
+    else if (currentTool == kTweezer)
+        dragTweezer(touch, event);
+    else if (currentTool == kShinerBrush)
+        dragShiner(touch, event);
+    else
+        currentTool = kNoTool;
+    if (firsttime[kCompletionArmed]) completePhase();
+    if (chosenSoap != 0 && hand->visible()) rubWithHand();
+}
+
+bool Spa_View::holdsMask() const {
+    return currentTool == kMaskBrush || currentTool == kMaskTube || currentTool == kMaskHand;
+}
+
+void Spa_View::dragMask(Touch* touch, Event* event) {
+    setSmoothRender(touch, event);
+    HideUI();
+    if (currentTool == kMaskHand) {
         hand->setVisible(true);
         hand->setPosition(touchPoint + kMaskHandOffset);
-        maskStep(touch, event);
-    } else if (eraserArmed == 1) {
-        HideUI();
-        eyeCircleRemover->setPosition(touchPoint + kCarriedOffset);
-        eyeCircleStep();
-    } else if (currentTool == kShower) {
-        shower->setPosition(touchPoint + kShowerOffset);
-        showerParticle->setPosition(touchPoint + kWaterOffset);
-        showerBox->setPosition(touchPoint + kWaterBoxOffset);
-        HideUI();
-        showerStep();
-    } else if (currentTool == kTowel) {
-        towelRubSound();
-        towel->setPosition(touchPoint + kCarriedOffset);
-        HideUI();
-        dryingStep(touch, event);
-    } else if (heldLeftSlice != 0) {
-        leftSlice[idx(heldLeftSlice)]->setPosition(touchPoint + kCarriedOffset);
-        leftSlice[idx(heldLeftSlice)]->setZ(kHeldSliceZ);
-        HideUI();
-        sliceStep(heldLeftSlice, true);
-    } else if (heldRightSlice != 0) {
-        rightSlice[idx(heldRightSlice)]->setPosition(touchPoint + kCarriedOffset);
-        rightSlice[idx(heldRightSlice)]->setZ(kHeldSliceZ);
-        HideUI();
-        sliceStep(heldRightSlice, false);
-    } else if (currentTool == kPimpleRemover) {
-        HideUI();
-        pimpleRemover->setPosition(touchPoint + kCarriedOffset);
-        tipBox->setPosition(touchPoint + kPimpleTipOffset);
-        closeEye();
-        pimpleStep(touch, event);
-    } else if (currentTool == kSpotRemover) {
-        HideUI();
-        spotRemover->setPosition(touchPoint + kCarriedOffset);
-        tipBox->setPosition(touchPoint + kSpotTipOffset);
-        spotStep(touch, event);
-    } else if (currentTool == kTweezer) {
-        tweezer->setPosition(touchPoint + kCarriedOffset);
-        tipBox->setPosition(touchPoint + kTweezerTipOffset);
-        HideUI();
-        hairStep(touch, event);
-    } else if (currentTool == kShinerBrush) {
-        HideUI();
-        shineParticle->setPosition(touchPoint + kCarriedOffset);
-        shinerBrush->setPosition(touchPoint + kCarriedOffset);
-        shineStep(touch, event);
     } else {
-        currentTool = kNoTool;
+        maskBrush->setPosition(touchPoint + kBrushOffset);
     }
-    if (firsttime[kCompletionArmed]) completePhase();
+    maskStep(touch, event);
+}
 
-    // A chosen soap rubs wherever the finger goes, until its bubbles are full.
-    if (chosenSoap != 0 && hand->visible()) {
-        hand->setPosition(touchPoint);
-        closeEye();
-        HideUI();
-        rubSoap();
-    }
+void Spa_View::dragEyeCircleRemover() {
+    HideUI();
+    eyeCircleRemover->setPosition(touchPoint + kCarriedOffset);
+    eyeCircleStep();
+}
+
+void Spa_View::dragShower() {
+    shower->setPosition(touchPoint + kShowerOffset);
+    showerParticle->setPosition(touchPoint + kWaterOffset);
+    showerBox->setPosition(touchPoint + kWaterBoxOffset);
+    HideUI();
+    showerStep();
+}
+
+void Spa_View::dragTowel(Touch* touch, Event* event) {
+    towelRubSound();
+    towel->setPosition(touchPoint + kCarriedOffset);
+    HideUI();
+    dryingStep(touch, event);
+}
+
+void Spa_View::dragSlice(int p, bool left) {
+    Sprite* slice = left ? leftSlice[idx(p)] : rightSlice[idx(p)];
+    slice->setPosition(touchPoint + kCarriedOffset);
+    slice->setZ(kHeldSliceZ);
+    HideUI();
+    sliceStep(p, left);
+}
+
+void Spa_View::dragPimpleRemover(Touch* touch, Event* event) {
+    HideUI();
+    pimpleRemover->setPosition(touchPoint + kCarriedOffset);
+    tipBox->setPosition(touchPoint + kPimpleTipOffset);
+    closeEye();
+    pimpleStep(touch, event);
+}
+
+void Spa_View::dragSpotRemover(Touch* touch, Event* event) {
+    HideUI();
+    spotRemover->setPosition(touchPoint + kCarriedOffset);
+    tipBox->setPosition(touchPoint + kSpotTipOffset);
+    spotStep(touch, event);
+}
+
+void Spa_View::dragTweezer(Touch* touch, Event* event) {
+    tweezer->setPosition(touchPoint + kCarriedOffset);
+    tipBox->setPosition(touchPoint + kTweezerTipOffset);
+    HideUI();
+    hairStep(touch, event);
+}
+
+void Spa_View::dragShiner(Touch* touch, Event* event) {
+    HideUI();
+    shineParticle->setPosition(touchPoint + kCarriedOffset);
+    shinerBrush->setPosition(touchPoint + kCarriedOffset);
+    shineStep(touch, event);
+}
+
+void Spa_View::rubWithHand() {
+    hand->setPosition(touchPoint);
+    closeEye();
+    HideUI();
+    rubSoap();
 }
 
 // ---- release ----
@@ -435,86 +472,100 @@ void Spa_View::onTouchesEnded(Touch* touch, Event*) {
     scheduleOnce(&Spa_View::TouchEnable, kReleaseSettleSeconds);
 }
 
+void Spa_View::releaseHeldTool() {
+    if (holdsMask())
+        releaseMask();
+    else if (chosenSoap != 0)
+        openEye();  // the hand stays where it is
+    else if (eraserArmed == 1)
+        putEyeCircleRemoverBack();
+    else if (currentTool == kShower)
+        releaseShower();
+    else if (currentTool == kTowel)
+        settle(towel, kQuickHome, towelHome, "Spa_towel.png");
+    else if (heldLeftSlice != 0)
+        releaseSlice(heldLeftSlice, leftSlice, leftSliceHome);
+    else if (heldRightSlice != 0)
+        releaseSlice(heldRightSlice, rightSlice, rightSliceHome);
+    else if (currentTool == kPimpleRemover)
+        releasePimpleRemover();
+    else if (currentTool == kSpotRemover)
+        releaseSpotRemover();
+    else if (currentTool == kTweezer)
+        releaseTweezer();
+    else if (currentTool == kShinerBrush)
+        releaseShiner();
+}
+
 void Spa_View::sendHome(Sprite* tool, float seconds, Vec2 home, const char* restingImage) {
     tool->stopAllActions();
     tool->run(sequence(moveTo(seconds, home), ImageChange::create(restingImage, 0)));
 }
 
-void Spa_View::releaseHeldTool() {
-    if (currentTool == kMaskBrush || currentTool == kMaskTube || currentTool == kMaskHand) {
-        setInput(false);
-        openEye();
-        if (currentTool == kMaskBrush)
-            sendHome(maskBrush, kSlowHome, maskBrushHome1, "Spa_mask_1_brush.png");
-        else
-            sendHome(maskBrush, kSlowHome, maskBrushHome2, "Spa_mask_2_tube_brush.png");
-        showerParticle->setScale(0);
-        maskBrush->setZ(kRestingZ);
-        // Mask 3 half rubbed in is wiped, so that the next pick-up starts it again.
-        if (currentTool == kMaskHand && move > 1) {
-            clearCanvas(faceCanvas);
-            maskOverlay3->setOpacity(0);
-        }
-    } else if (chosenSoap != 0) {
-        openEye();  // the hand stays where it is
-    } else if (eraserArmed == 1) {
-        eyeCircleRemover->setPosition(eyeCircleRemoverHome);
-        eyeCircleRemover->setImage("Spa_EyblackRemoverPanel.png");
-        eyeCircleRemover->setRotation(0);
-        eraserArmed = 0;
-    } else if (currentTool == kShower) {
-        setInput(false);
-        openEye();
-        sendHome(shower, kQuickHome, showerHome, "Spa_shower.png");
-        unschedule(&Spa_View::HideBubble);
-        unschedule(&Spa_View::ShowerOpasity);
-        showerParticle->setScale(0);
-        showerParticle->setZ(kRestingZ);
-        showerParticle->stop();
-        shower->setZ(kRestingZ);
-    } else if (currentTool == kTowel) {
-        setInput(false);
-        openEye();
-        sendHome(towel, kQuickHome, towelHome, "Spa_towel.png");
-        towel->setZ(kRestingZ);
-    } else if (heldLeftSlice != 0) {
-        releaseSlice(heldLeftSlice, leftSlice, leftSliceHome);
-    } else if (heldRightSlice != 0) {
-        releaseSlice(heldRightSlice, rightSlice, rightSliceHome);
-    } else if (currentTool == kPimpleRemover) {
-        setInput(false);
-        openEye();
-        sendHome(pimpleRemover, kSlowHome, pimpleRemoverHome, "Spa_pimple_remover.png");
-        if (!firsttime[kPimplesCounted]) {
-            for (Sprite* marker : pimpleMarker) marker->setVisible(false);
-        }
-        tipBox->setPosition(kRemoverTipRest);
-        pimpleRemover->setZ(kRestingZ);
-    } else if (currentTool == kSpotRemover) {
-        setInput(false);
-        openEye();
-        sendHome(spotRemover, kSlowHome, spotRemoverHome, "Spa_pimple_dot_remover.png");
-        spotParticle->stop();
-        if (!firsttime[kSpotsCounted]) {
-            for (Sprite* marker : pimpleMarker) marker->setVisible(false);
-        }
-        spotRemover->setRotation(kSpotRemoverTilt);
-        tipBox->setPosition(kRemoverTipRest);
-        spotRemover->setZ(kRestingZ);
-    } else if (currentTool == kTweezer) {
-        setInput(false);
-        openEye();
-        sendHome(tweezer, kSlowHome, tweezerHome, "Spa_tweezer.png");
-        tipBox->setPosition(kTweezerTipRest);
-        tweezer->setZ(kRestingZ);
-    } else if (currentTool == kShinerBrush) {
-        setInput(false);
-        openEye();
-        sendHome(shinerBrush, kSlowHome, shinerBrushHome, "Spa_shinner_brush.png");
-        stopSound(shinerSoundId);
-        shineParticle->stop();
-        shinerBrush->setZ(kRestingZ);
+// A tool that flies home keeps the finger off for the settling half second, and Emma opens her eyes.
+void Spa_View::settle(Sprite* tool, float seconds, Vec2 home, const char* restingImage) {
+    setInput(false);
+    openEye();
+    sendHome(tool, seconds, home, restingImage);
+    tool->setZ(kRestingZ);
+}
+
+void Spa_View::releaseMask() {
+    if (currentTool == kMaskBrush)
+        settle(maskBrush, kSlowHome, maskBrushHome1, "Spa_mask_1_brush.png");
+    else
+        settle(maskBrush, kSlowHome, maskBrushHome2, "Spa_mask_2_tube_brush.png");
+    showerParticle->setScale(0);
+    // Mask 3 half rubbed in is wiped, so that the next pick-up starts it again.
+    if (currentTool == kMaskHand && move > 1) {
+        clearCanvas(faceCanvas);
+        maskOverlay3->setOpacity(0);
     }
+}
+
+void Spa_View::putEyeCircleRemoverBack() {
+    eyeCircleRemover->setPosition(eyeCircleRemoverHome);
+    eyeCircleRemover->setImage("Spa_EyblackRemoverPanel.png");
+    eyeCircleRemover->setRotation(0);
+    eraserArmed = 0;
+}
+
+void Spa_View::releaseShower() {
+    settle(shower, kQuickHome, showerHome, "Spa_shower.png");
+    unschedule(&Spa_View::HideBubble);
+    unschedule(&Spa_View::ShowerOpasity);
+    showerParticle->setScale(0);
+    showerParticle->setZ(kRestingZ);
+    showerParticle->stop();
+}
+
+void Spa_View::releasePimpleRemover() {
+    settle(pimpleRemover, kSlowHome, pimpleRemoverHome, "Spa_pimple_remover.png");
+    if (!firsttime[kPimplesCounted]) {
+        for (Sprite* marker : pimpleMarker) marker->setVisible(false);
+    }
+    tipBox->setPosition(kRemoverTipRest);
+}
+
+void Spa_View::releaseSpotRemover() {
+    settle(spotRemover, kSlowHome, spotRemoverHome, "Spa_pimple_dot_remover.png");
+    spotParticle->stop();
+    if (!firsttime[kSpotsCounted]) {
+        for (Sprite* marker : pimpleMarker) marker->setVisible(false);
+    }
+    spotRemover->setRotation(kSpotRemoverTilt);
+    tipBox->setPosition(kRemoverTipRest);
+}
+
+void Spa_View::releaseTweezer() {
+    settle(tweezer, kSlowHome, tweezerHome, "Spa_tweezer.png");
+    tipBox->setPosition(kTweezerTipRest);
+}
+
+void Spa_View::releaseShiner() {
+    settle(shinerBrush, kSlowHome, shinerBrushHome, "Spa_shinner_brush.png");
+    stopSound(shinerSoundId);
+    shineParticle->stop();
 }
 
 void Spa_View::releaseSlice(int& held, std::array<Sprite*, kPlates + 1>& slices,
