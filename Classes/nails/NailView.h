@@ -162,6 +162,7 @@ private:
     void addSticker(const std::string& picture);
     void showHintHand();
     void takeCotton();
+    void releaseCotton();
 
     // ---- Apply-all (NailView_ApplyAll.cpp) ----
     static void clearStickers(Clipping_finger* finger);

@@ -53,6 +53,8 @@ SpriteFloodFill1* colourOf(int i) {
 
 // ---- routing ----
 
+// Fingertips, Menu, categories and items are all tried; a page turn ends the touch-down, and the buttons and the
+// cotton answer only when no arrow did.
 bool NailView::onTouchesBegan(Touch* touch, Event*) {
     takeTouch(touch);
     tapFingertips();
@@ -72,13 +74,7 @@ void NailView::onTouchesMoved(Touch* touch, Event*) {
 
 void NailView::onTouchesEnded(Touch* touch, Event*) {
     touchPoint = toNodeSpace(touch->location());
-    if (cottonDragging) {
-        SpriteFloodFill1* colour = colourOf(selectedFinger);
-        if (colour != nullptr) colour->eraserMode = false;
-        cottonDragging = false;
-        removerCotton->setPosition(kCottonHome);
-        if (colour != nullptr) colour->paintEnabled = false;
-    }
+    if (cottonDragging) releaseCotton();
     logDebug("%.0f %.0f", touchPoint.x, touchPoint.y);
 }
 
@@ -334,6 +330,15 @@ void NailView::takeCotton() {
     colour->paintEnabled = true;
     colour->Change_Texture("nailview_nailShape_null.png", {});
     cottonDragging = true;
+}
+
+// Painting stays off afterwards, even if a colour was armed before: the player taps a colour to paint again.
+void NailView::releaseCotton() {
+    SpriteFloodFill1* colour = colourOf(selectedFinger);
+    if (colour != nullptr) colour->eraserMode = false;
+    cottonDragging = false;
+    removerCotton->setPosition(kCottonHome);
+    if (colour != nullptr) colour->paintEnabled = false;
 }
 
 }  // namespace velmora
