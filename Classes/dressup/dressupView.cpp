@@ -37,7 +37,6 @@ constexpr float kOpeningVoiceAfter = 0.5f;
 constexpr float kOpeningVoiceHold = 3.0f;
 constexpr float kPanelArrivesAfter = 1.0f;
 constexpr float kTabMirroredAfter = 1.5f;
-constexpr float kMenuLeavesAfter = 0.5f;
 constexpr float kEyeFollow = 0.004f;
 
 constexpr Vec2 kPanelBgAt{691, 530};
@@ -306,14 +305,6 @@ void dressupView::onKeyReleased(KeyCode code, Event*) {
     DisableTouch();
     if (AudioEngine* audio = sound()) audio->stopAllEffects();
     LevelRedirect();
-}
-
-void dressupView::touchMenu() {
-    if (!menuButton->boundingBox().contains(touchPoint)) return;
-    TapSound();
-    ScaleInOutEffectOnce(menuButton);
-    DisableTouch();
-    scheduleOnce(&dressupView::LevelRedirect, kMenuLeavesAfter);
 }
 
 }  // namespace velmora

@@ -16,6 +16,7 @@ namespace velmora {
 namespace {
 
 constexpr const char* kPanelSound = "Other button sound.mp3";
+constexpr float kMenuLeavesAfter = 0.5f;
 
 void playPanelSound() {
     Director* director = Director::get();
@@ -123,6 +124,14 @@ void dressupView::tuck(bool away) {
 }
 
 // ---- taps ----
+
+void dressupView::touchMenu() {
+    if (!contains(menuButton, touchPoint)) return;
+    TapSound();
+    ScaleInOutEffectOnce(menuButton);
+    DisableTouch();
+    scheduleOnce(&dressupView::LevelRedirect, kMenuLeavesAfter);
+}
 
 void dressupView::tapCategory(int c) {
     DisableTouch();
