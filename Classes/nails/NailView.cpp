@@ -56,7 +56,6 @@ constexpr Vec2 kDoneAt{706, 960};  // the camera shares it: one shows in each vi
 
 constexpr Vec2 kMainPanelPictureAt{377, 84};
 constexpr Vec2 kSubPanelPictureAt{377, 259};
-constexpr uint8_t kInert = 150;
 
 }  // namespace
 
@@ -140,7 +139,7 @@ void NailView::buildMainPanel() {
     }
     mainNext = createSprite(mainPanel, "NailView_Next.png", kMainNextAt);
     mainPrevious = createSprite(mainPanel, "NailView_Previous.png", kMainPreviousAt);
-    mainPrevious->setOpacity(kInert);
+    mainPrevious->setOpacity(kArrowInert);
     mainNext->setScale(0);
     mainPrevious->setScale(0);
     showMainThumbs(kBackground, kRing);
@@ -158,7 +157,7 @@ void NailView::buildSubPanel() {
     subNext = createSprite(subPanel, "NailView_Next.png", kSubNextAt);
     subNext->setScale(1, BtnScaleY);
     subPrevious = createSprite(subPanel, "NailView_Previous.png", kSubPreviousAt);
-    subPrevious->setOpacity(kInert);
+    subPrevious->setOpacity(kArrowInert);
     subPrevious->setScale(1, BtnScaleY);
 }
 
