@@ -180,8 +180,12 @@ def face_file(name, defs, groups, comment):
     (HERE / name).write_text(text)
 
 
+# Her face without the eye openings: shadow, liner and blush stay on her skin and out of her eyes.
+FACE = ("M 320,168 C 396,168 466,222 472,318 C 476,366 472,410 468,450 C 468,514 452,562 416,590 "
+        "C 390,608 356,615 320,615 C 284,615 250,608 224,590 C 188,562 172,514 172,450 C 168,410 164,366 168,318 "
+        "C 174,222 244,168 320,168 Z")
 HOLES = ('<mask id="holes" maskUnits="userSpaceOnUse" x="-200" y="-200" width="1200" height="1600">'
-         '<rect x="-200" y="-200" width="1200" height="1600" fill="#ffffff"/>'
+         f'<path d="{FACE}" fill="#ffffff"/>'
          f'<path d="{EYE}" fill="#000000"/><path d="{EYE}" fill="#000000" transform="{MIRROR}"/></mask>')
 
 
