@@ -25,6 +25,16 @@ constexpr Vec2 kSoap{60, 137.6f};
 constexpr Vec2 kNextArrow{650, -25.4f};
 constexpr Vec2 kMenu{80, 1048};
 constexpr Vec2 kShowerOverFace{408, 380};  // its water falls on the middle of the face
+constexpr Vec2 kTowel{389, 67.6f};
+
+// The water drops, and where the finger holds the towel so that it dries one.
+const std::vector<Vec2> kDrops = {
+    {287.16f, 750.61f}, {335.08f, 768.58f}, {444.9f, 760.59f},  {360.04f, 721.66f}, {341.07f, 570.9f},
+    {387.99f, 771.57f}, {391.99f, 682.72f}, {443.9f, 567.91f},  {375.01f, 631.8f},  {482.84f, 563.91f},
+    {265.19f, 568.91f}, {304.13f, 556.93f}, {460.87f, 529.97f}, {401.97f, 590.87f}, {283.17f, 526.98f},
+    {442.9f, 501.02f},  {312.12f, 503.01f}, {404.97f, 740.62f},
+};
+constexpr Vec2 kTowelReach{18, 168};
 
 // The face checkpoints a mask must cover.
 const std::vector<Vec2> kFaceCheckpoints = {
@@ -165,6 +175,40 @@ TEST_F(SpaTest, AWashBrokenOffAndTakenUpAgainNeverBringsTheDirtBack) {
     for (size_t i = 1; i < dirt.size(); ++i) ASSERT_LE(dirt[i], dirt[i - 1]) << "frame " << i;
     EXPECT_EQ(dirt.back(), 0);
     EXPECT_EQ(spa->maskOverlay(1)->opacity(), 0);
+}
+
+// The treatments of a page come in their order: water and towel before their turn do what they show and count
+// nothing.
+TEST_F(SpaTest, TheShowerAndTheTowelBeforeTheirTurnCountNothing) {
+    enter();
+    awake();
+    // Page 0 without soap: enough water on the face brings drops, and drying them counts nothing.
+    press(kShower);
+    glide(kShowerOverFace, 10);
+    for (int i = 0; i < 30; ++i) {
+        glide(kShowerOverFace + Vec2{6, 6}, 1);
+        glide(kShowerOverFace, 1);
+    }
+    lift();
+    ASSERT_TRUE(spa->drop(1)->visible());
+    EXPECT_EQ(spa->towelSprite()->opacity(), 255);
+    press(kTowel);
+    for (Vec2 drop : kDrops) glide(drop - kTowelReach, 4);
+    lift();
+    for (int k = 1; k <= spa::kDropCount; ++k) EXPECT_FALSE(spa->drop(k)->visible()) << k;
+    EXPECT_EQ(spa->treatmentsCounted(), 0);
+
+    // Page 1 with mask 1 half painted: the water takes the mask off but leaves the dirt.
+    nextPage();
+    paintMask(kMaskBrush, kBrushReach, 2);
+    ASSERT_LT(spa->maskProgress(), spa::kMaskDone);
+    press(kShower);
+    glide(kShowerOverFace, 20);
+    wait(1.0f);
+    lift();
+    EXPECT_EQ(spa->maskOverlay(1)->opacity(), 0);
+    EXPECT_EQ(spa->dirtSprite()->opacity(), 255);
+    EXPECT_EQ(spa->treatmentsCounted(), 0);
 }
 
 TEST_F(SpaTest, MaskThreeGivenUpIsWipedAndTheNextPickUpStartsItAfresh) {
