@@ -75,6 +75,18 @@ public:
     static constexpr uint8_t kWorn = 255;
     static constexpr int kLongNecklace = 12;  // it hangs off-centre
 
+    // What each tool does besides its own arming: where a tap sends the side panel, whether the tap arms the
+    // painting layer (under the touch lock, or free of it) and what a drag carries.
+    enum class Side { Out, In, Stays };
+    enum class TapArms { Nothing, Free, Locked };
+    enum class Carries { Nothing, Itself, ShadowBrush, BlushBrush, GlitterLipstick };
+    struct ToolRole {
+        Side side;
+        TapArms arms;
+        Carries carries;
+    };
+    static ToolRole roleOf(int tool);
+
     static Scene* createScene();
     static Makeup* create();
     bool init() override;

@@ -58,35 +58,71 @@ bool between(int t, int first, int last) {
     return t >= first && t <= last;
 }
 
-enum class Side { Out, In, Stays };
-Side sideFor(int t) {
-    if (t == Makeup::kEyeLens || between(t, Makeup::kFirstBrow, Makeup::kLastBrow) ||
-        between(t, Makeup::kFirstLiner, Makeup::kLastLiner) || t == Makeup::kShadowPalette ||
-        t == Makeup::kGlitterShadowPalette || t == Makeup::kBlushPalette || t == Makeup::kGlitterBlushPalette ||
-        between(t, Makeup::kEarrings, Makeup::kHeadPiece))
-        return Side::In;
-    if (between(t, Makeup::kFirstLipstick, Makeup::kLastLipstick) ||
-        between(t, Makeup::kFirstGlitterLipstick, Makeup::kLastGlitterLipstick))
-        return Side::Stays;
-    return Side::Out;
-}
+using Side = Makeup::Side;
+using TapArms = Makeup::TapArms;
+using Carries = Makeup::Carries;
+constexpr Makeup::ToolRole kEraserRole{Side::Out, TapArms::Locked, Carries::Itself};
+constexpr Makeup::ToolRole kShapeRole{Side::In, TapArms::Free, Carries::Itself};
+constexpr Makeup::ToolRole kShadowPaletteRole{Side::In, TapArms::Free, Carries::ShadowBrush};
+constexpr Makeup::ToolRole kLashColourRole{Side::Out, TapArms::Nothing, Carries::Nothing};
+constexpr Makeup::ToolRole kBlushPaletteRole{Side::In, TapArms::Free, Carries::BlushBrush};
+constexpr Makeup::ToolRole kLipstickRole{Side::Stays, TapArms::Locked, Carries::Itself};
+constexpr Makeup::ToolRole kGlitterLipstickRole{Side::Stays, TapArms::Locked, Carries::GlitterLipstick};
+constexpr Makeup::ToolRole kItemRole{Side::In, TapArms::Nothing, Carries::Nothing};
 
-// How a tap arms the painting layer: under the touch lock (erasers and lipsticks), without it (the shapes and
-// palettes, whose colours come from the side panel), or not at all.
-enum class TapArms { Locked, Free, Nothing };
-TapArms tapArms(int t) {
-    if (t == Makeup::kBrowEraser || t == Makeup::kLinerEraser || t == Makeup::kShadowEraser ||
-        t == Makeup::kLashEraser || t == Makeup::kBlushEraser ||
-        between(t, Makeup::kLipsEraser, Makeup::kLastGlitterLipstick))
-        return TapArms::Locked;
-    if (between(t, Makeup::kFirstBrow, Makeup::kLastBrow) || between(t, Makeup::kFirstLiner, Makeup::kLastLiner) ||
-        t == Makeup::kShadowPalette || t == Makeup::kGlitterShadowPalette || t == Makeup::kBlushPalette ||
-        t == Makeup::kGlitterBlushPalette)
-        return TapArms::Free;
-    return TapArms::Nothing;
-}
+constexpr Makeup::ToolRole kRoles[Makeup::kToolCount] = {
+    kItemRole,             // 0 eye lens
+    kEraserRole,           // 1 eyebrow eraser
+    kShapeRole,            // 2 eyebrow shape 1
+    kShapeRole,            // 3 eyebrow shape 2
+    kShapeRole,            // 4 eyebrow shape 3
+    kShapeRole,            // 5 eyebrow shape 4
+    kEraserRole,           // 6 eyeliner eraser
+    kShapeRole,            // 7 eyeliner shape 1
+    kShapeRole,            // 8 eyeliner shape 2
+    kShapeRole,            // 9 eyeliner shape 3
+    kShapeRole,            // 10 eyeliner shape 4
+    kEraserRole,           // 11 eyeshadow eraser
+    kShadowPaletteRole,    // 12 eyeshadow palette
+    kShadowPaletteRole,    // 13 glitter eyeshadow palette
+    kEraserRole,           // 14 eyelash eraser
+    kLashColourRole,       // 15 eyelash colour 1
+    kLashColourRole,       // 16 eyelash colour 2
+    kLashColourRole,       // 17 eyelash colour 3
+    kLashColourRole,       // 18 eyelash colour 4
+    kEraserRole,           // 19 blush eraser
+    kBlushPaletteRole,     // 20 blush palette
+    kBlushPaletteRole,     // 21 glitter blush palette
+    kEraserRole,           // 22 lipstick eraser
+    kLipstickRole,         // 23 lipstick 1
+    kLipstickRole,         // 24 lipstick 2
+    kLipstickRole,         // 25 lipstick 3
+    kLipstickRole,         // 26 lipstick 4
+    kLipstickRole,         // 27 lipstick 5
+    kLipstickRole,         // 28 lipstick 6
+    kLipstickRole,         // 29 lipstick 7
+    kLipstickRole,         // 30 lipstick 8
+    kEraserRole,           // 31 glitter-lipstick eraser
+    kGlitterLipstickRole,  // 32 glitter lipstick 1
+    kGlitterLipstickRole,  // 33 glitter lipstick 2
+    kGlitterLipstickRole,  // 34 glitter lipstick 3
+    kGlitterLipstickRole,  // 35 glitter lipstick 4
+    kGlitterLipstickRole,  // 36 glitter lipstick 5
+    kGlitterLipstickRole,  // 37 glitter lipstick 6
+    kGlitterLipstickRole,  // 38 glitter lipstick 7
+    kGlitterLipstickRole,  // 39 glitter lipstick 8
+    kItemRole,             // 40 earrings
+    kItemRole,             // 41 necklace
+    kItemRole,             // 42 hair
+    kItemRole,             // 43 head piece
+};
 
 }  // namespace
+
+Makeup::ToolRole Makeup::roleOf(int tool) {
+    if (tool < 0 || tool >= kToolCount) return {Side::Stays, TapArms::Nothing, Carries::Nothing};
+    return kRoles[tool];
+}
 
 void Makeup::tapTool(int t) {
     // The same tool again leaves its side page on screen, so the page count stays with it.
@@ -104,7 +140,7 @@ void Makeup::tapTool(int t) {
     lastTool = t;
     if (t == kShadowEraser) shadowColor = glitterShadowColor = 0;
     if (t == kBlushEraser) blushColor = glitterBlushColor = 0;
-    switch (tapArms(t)) {
+    switch (roleOf(t).arms) {
         case TapArms::Locked:
             SidePanelColorManage(toolArming(t));
             break;
@@ -130,7 +166,7 @@ void Makeup::BottomPanelTouchManage() {
         PlayVocal();
     }
 
-    switch (sideFor(t)) {
+    switch (roleOf(t).side) {
         case Side::Out:
             takeSidePanelOut();
             break;
@@ -150,7 +186,7 @@ void Makeup::BottomPanelTouchManage() {
     if (t == kHair) sliderFor(true, hair_hue_color);
     if (t == kHeadPiece) sliderFor(WhichCrownTouch >= 1, headwear_hue_color);
 
-    if (sideFor(t) == Side::In) TapNextPreviousManageMethod();
+    if (roleOf(t).side == Side::In) TapNextPreviousManageMethod();
     if (between(t, kFirstLashColour, kLastLashColour)) {
         lashColor = t - kFirstLashColour + 1;
         repaintLashShapes();

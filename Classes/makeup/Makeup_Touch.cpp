@@ -26,16 +26,6 @@ constexpr int kExtraZ = 20;
 constexpr uint8_t kArrowActive = 255;
 constexpr int kDisarmed = -1;
 
-bool between(int t, int first, int last) {
-    return t >= first && t <= last;
-}
-
-// The tools that follow the finger themselves; the palettes send a brush and the glitter lipsticks an overlay.
-bool carriesItself(int t) {
-    return between(t, Makeup::kBrowEraser, Makeup::kShadowEraser) || t == Makeup::kLashEraser ||
-           t == Makeup::kBlushEraser || between(t, Makeup::kLipsEraser, Makeup::kGlitterLipsEraser);
-}
-
 bool idle(const Node* node) {
     return node->runningActionCount() == 0;
 }
@@ -224,20 +214,29 @@ void Makeup::onTouchesMoved(Touch* touch, Event*) {
     touchPoint = locationInLayer(touch);
     DoEyeRotation();
     int t = whichmainpanel;
-    if (carriesItself(t)) {
-        toolShadows[ix(t)]->setVisible(false);
-        carryTo(tools_[ix(t)]);
-    } else if (t == kShadowPalette || t == kGlitterShadowPalette) {
-        carryTo(shadowBrushes_[ix(t - kShadowEraser)]);
-    } else if (between(t, kFirstGlitterLipstick, kLastGlitterLipstick)) {
-        carryTo(glitterLipsticks_[ix(t - kGlitterLipsEraser)]);
-    } else if (lashShape > 0) {
+    switch (roleOf(t).carries) {
+        case Carries::Itself:
+            toolShadows[ix(t)]->setVisible(false);
+            carryTo(tools_[ix(t)]);
+            return;
+        case Carries::ShadowBrush:
+            carryTo(shadowBrushes_[ix(t - kShadowEraser)]);
+            return;
+        case Carries::GlitterLipstick:
+            carryTo(glitterLipsticks_[ix(t - kGlitterLipsEraser)]);
+            return;
+        case Carries::BlushBrush:
+        case Carries::Nothing:
+            break;
+    }
+    // A lash shape in hand goes before a blush brush; it does not count as carrying a tool.
+    if (lashShape > 0) {
         HideUI();
         lashShapeShadows[ix(lashShape)]->setVisible(false);
         Sprite* shape = lashShapes_[ix(lashShape)];
         shape->setPosition(touchPoint + kCarriedAbove);
         shape->setZ(kCarriedZ);
-    } else if (t == kBlushPalette || t == kGlitterBlushPalette) {
+    } else if (roleOf(t).carries == Carries::BlushBrush) {
         carryTo(blushBrushes_[ix(t - kBlushEraser)]);
     }
 }
@@ -268,25 +267,26 @@ void Makeup::putDownCarried() {
     auto disarm = [this] {
         if (drawMakeover_ != nullptr) drawMakeover_->drawMode = kDisarmed;
     };
-    if (carriesItself(t) && dragging) {
+    Carries carried = roleOf(t).carries;
+    if (carried == Carries::Itself && dragging) {
         toolShadows[ix(t)]->setVisible(true);
         dragging = false;
         tools_[ix(t)]->setRotation(0);
         home(tools_[ix(t)], toolHomes[ix(t)], kToolZ);
         whichmainpanel = kNoTool;
         disarm();
-    } else if (t == kShadowPalette || t == kGlitterShadowPalette) {
+    } else if (carried == Carries::ShadowBrush) {
         int k = t - kShadowEraser;
         home(shadowBrushes_[ix(k)], shadowBrushHomes[ix(k)], kExtraZ);
         whichmainpanel = kNoTool;
         dragging = false;
         disarm();
-    } else if (t == kBlushPalette || t == kGlitterBlushPalette) {
+    } else if (carried == Carries::BlushBrush) {
         int k = t - kBlushEraser;
         dragging = false;
         home(blushBrushes_[ix(k)], blushBrushHomes[ix(k)], kExtraZ);
         disarm();
-    } else if (between(t, kFirstGlitterLipstick, kLastGlitterLipstick)) {
+    } else if (carried == Carries::GlitterLipstick) {
         int k = t - kGlitterLipsEraser;
         dragging = false;
         home(glitterLipsticks_[ix(k)], glitterLipstickHomes[ix(k)], kExtraZ);
