@@ -26,8 +26,9 @@ LEFT = [None, home(125,298), home(367,295), home(606,301)]
 RIGHT = [None, home(170,298), home(410,294), home(655,301)]
 NEXT = (650, -25.4); PREV = (90, -25.4)
 
-def page(arrow, name):
+def page(arrow, name, before=False):
     L(f"mark page {name}"); L(f"tap {pt(*arrow)}"); L("wait 0.7")
+    if before: shot(f"{name}_before")
 
 def release(settle=0.7):
     L("up"); L(f"wait {settle}")
@@ -121,23 +122,23 @@ def in_order():
     DURING[0] = "0_soap_during"; soap_rub(); shot("0_soap")
     DURING[0] = "0_washed_during"; shower_wash(); shot("0_washed")
     DURING[0] = "0_dried_during"; towel_dry(); shot("0_dried")
-    page(NEXT, "1")
+    page(NEXT, "1", before=True)
     L("# mask 1"); DURING[0] = "1_mask_during"; mask(BRUSH, (-45, 180)); shot("1_mask")
     DURING[0] = "1_washed_during"; shower_wash(1.5); shot("1_washed")
     DURING[0] = "1_dried_during"; towel_dry(); shot("1_dried")
-    page(NEXT, "2")
+    page(NEXT, "2", before=True)
     L("# pimples, then the spots they leave"); DURING[0] = "2_pimples_during"; pimples(); shot("2_pimples")
     DURING[0] = "2_spots_during"; pimples(tool=SPOTTER, tip=(35, 170)); shot("2_spots")
-    page(NEXT, "3")
+    page(NEXT, "3", before=True)
     L("# mask 2"); DURING[0] = "3_mask_during"; mask(BRUSH, (-50, 165)); shot("3_mask")
     DURING[0] = "3_washed_during"; shower_wash(1.5); shot("3_washed")
     DURING[0] = "3_dried_during"; towel_dry(); shot("3_dried")
-    page(NEXT, "4")
+    page(NEXT, "4", before=True)
     L("# a slice on each eye"); DURING[0] = "4_cucumbers_during"; cucumbers(); shot("4_cucumbers")
-    page(NEXT, "5")
+    page(NEXT, "5", before=True)
     L("# the stray brow hairs, then the dark circles"); DURING[0] = "5_hairs_during"; hairs(); shot("5_hairs")
     DURING[0] = "5_circles_during"; eye_circles(); shot("5_circles")
-    page(NEXT, "6")
+    page(NEXT, "6", before=True)
     L("# mask 3 rubbed in by hand, then the shine"); DURING[0] = "6_mask_during"; mask(TUBE, (0, 50)); shot("6_mask")
     DURING[0] = "6_shine_during"; shine(); shot("6_shine")
     L("wait 2"); shot("6_after")
