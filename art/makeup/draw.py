@@ -315,8 +315,8 @@ def shadow_svg():
             f'<path d="M 176,414 C 170,396 164,384 150,372 C 168,372 182,364 196,360 C 206,358 214,362 214,366 '
             f'C 198,372 184,390 180,414 Z" fill="{S("deep")}" opacity="0.75" filter="url(#b3)"/>',
             # a soft touch along the outer lower lashes
-            f'<path d="M 180,424 C 188,440 202,452 220,458" fill="none" stroke="{S("base")}" stroke-width="7" '
-            f'stroke-linecap="round" opacity="0.45" filter="url(#b3)"/>',
+            f'<path d="M 180,424 C 185,436 193,446 205,452" fill="none" stroke="{S("base")}" stroke-width="6" '
+            f'stroke-linecap="round" opacity="0.35" filter="url(#b3)"/>',
             # a glow in the middle of the lid and at the inner corner
             f'<ellipse cx="240" cy="358" rx="16" ry="4" fill="{S("glow")}" opacity="0.75" filter="url(#b2)"/>',
             f'<circle cx="286" cy="412" r="4" fill="{S("glow")}" opacity="0.8" filter="url(#b1)"/>',
