@@ -148,7 +148,7 @@ bool Spa_View::init() {
     }
 
     currentTool = kNoTool;
-    moveCountdown = 150;
+    moveCountdown = kCountdownAtPageEntry;
     firsttime[kCompletionArmed] = true;
     maskPage = -1;
     showerMode = kShowerCountsMoves;

@@ -111,6 +111,11 @@ constexpr int kMaskWashable = 23;  // `move` once the page's mask is complete
 constexpr int kEyeCirclesDone = 21;
 constexpr int kEyeCirclesOver = 22;
 constexpr int kPromptTimers = 45;
+// `moveCountdown`: moves of the water over the face before it brings the drops, or of the shiner before it is done.
+constexpr int kCountdownAtPageEntry = 150;
+constexpr int kWaterMovesBeforeDrops = 50;
+constexpr int kShineMoves = 50;
+constexpr int kCountdownSpent = -1;
 constexpr int kPlates = 3;
 
 // The stamps' blend factors, as GL numbers them: the mask keeps the face where its stamp is opaque (destination
@@ -157,19 +162,11 @@ public:
     int treatmentsCounted() const { return phasecomplete; }
     int page() const { return counter; }
     int tool() const { return currentTool; }
-    bool onceFlag(int i) const { return firsttime[static_cast<size_t>(i)]; }
     int maskProgress() const { return move; }
     Sprite* dirtSprite() const { return dirt; }
-    Sprite* faceDotsSprite() const { return faceDots; }
-    Sprite* noseDotsSprite() const { return noseDots; }
     Sprite* maskOverlay(int n) const { return n == 1 ? maskOverlay1 : n == 2 ? maskOverlay2 : maskOverlay3; }
     Sprite* towelSprite() const { return towel; }
-    Sprite* bubbleAt(int soapNumber, int point) const { return bubble[idx(soapNumber)][idx(point)]; }
     Sprite* drop(int k) const { return waterDrop[idx(k)]; }
-    Sprite* pimpleSprite(int i) const { return pimple[idx(i)]; }
-    Sprite* browHairSprite(int i) const { return browHair[idx(i)]; }
-    Sprite* menu() const { return menuButton; }
-    const SceneEntry& entry() const { return entry_; }
 
 private:
     static constexpr size_t idx(int i) { return static_cast<size_t>(i); }

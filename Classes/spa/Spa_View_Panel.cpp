@@ -315,7 +315,7 @@ void Spa_View::setPosition() {
     showerPickFlag = -1;
     showerMode = kShowerCountsMoves;
     move = 0;
-    moveCountdown = 150;
+    moveCountdown = kCountdownAtPageEntry;
     putAway(pimpleBottle);
     putAway(eyeCircleRemover);
     for (int s = 1; s <= kSoapCount; ++s) {

@@ -247,7 +247,7 @@ void Spa_View::pickUpShower(Touch* touch, Event* event) {
     hand->setVisible(false);
     chosenSoap = 0;
     closeEye();
-    moveCountdown = 50;
+    moveCountdown = kWaterMovesBeforeDrops;
     showerParticle->setScale(1);
     showerParticle->setVisible(true);
     showerParticle->reset();
@@ -344,7 +344,7 @@ void Spa_View::pickUpShiner(Touch* touch, Event* event) {
     shinerBrush->setZ(kHeldZ);
     shineParticle->setZ(kWaterZ);
     shinerBrush->setImage("Spa_shinner_brush_use.png");
-    moveCountdown = 50;
+    moveCountdown = kShineMoves;
     onTouchesMoved(touch, event);
 }
 

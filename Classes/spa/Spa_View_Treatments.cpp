@@ -40,7 +40,6 @@ constexpr float kHairHop = 100;
 constexpr float kHairSpin = 360;
 constexpr float kHairFallSeconds = 1.0f;
 constexpr Vec2 kHairFall{0, -2000};
-constexpr int kShineMoves = 50;
 constexpr float kShowerFliesHome = 0.5f;
 constexpr float kThanksAfter = 1.0f;
 constexpr float kThanksSeconds = 5.11f;
@@ -130,7 +129,7 @@ void Spa_View::showerStep() {
         if (moveCountdown >= 1) {
             moveCountdown -= 1;
         } else if (moveCountdown == 0) {
-            moveCountdown = -1;
+            moveCountdown = kCountdownSpent;
             wetFreeDrops(0);
             towel->setOpacity(255);
         }
