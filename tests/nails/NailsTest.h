@@ -1,20 +1,16 @@
 #pragma once
 // The fixture of the salon's tests: the menus' fixture (recording host, noted sounds, a finger in the design space)
-// on the assets with stand-ins, and the salon entered as the first scene.
+// and the salon entered as the first scene.
 
 #include "Classes/nails/NailView.h"
 #include "Classes/paint/Clipping_finger.h"
-#include "StandIns.h"
 #include "menus/MenusTest.h"
 
 namespace velmora::test {
 
 class NailsTest : public MenusTest {
 protected:
-    NailsTest() {
-        setFiles(std::make_unique<Files>(assetsWithStandIns(), writableDir()));
-        standInFor(Destination::Board);
-    }
+    NailsTest() { standInFor(Destination::Board); }
 
     NailView* enter() {
         salon = run<NailView>(&NailView::createScene);

@@ -7,7 +7,6 @@
 #include <cmath>
 #include <regex>
 
-#include "StandIns.h"
 #include "engine/render/Image.h"
 #include "hosts/probe/Programs.h"
 #include "support/EngineTest.h"
@@ -59,7 +58,7 @@ protected:
         std::ofstream(dir_ / "script") << text;
         probe::fs::remove_all(dir_ / "data");
         probe::fs::create_directories(dir_ / "data");
-        probe::Ran ran = probe::run({VELMORA_REPLAY, "--assets", velmora::test::assetsWithStandIns(), "--data",
+        probe::Ran ran = probe::run({VELMORA_REPLAY, "--assets", std::string(VELMORA_SOURCE_DIR) + "/assets", "--data",
                                      (dir_ / "data").string(), "--window", "768x1024", (dir_ / "script").string()},
                                     probe::environmentWith({}), dir_.path());
         EXPECT_NE(ran.status, 2) << ran.err;
@@ -91,13 +90,7 @@ TEST_F(PlayThrough, ShapesPaintsPatternsDecoratesWipesAppliesToAllAndSavesTheHan
     ASSERT_EQ(before.width(), 768);
 
     std::string trace = replay();
-    for (const std::string& error : linesOf(trace, "error")) {
-        // A picture or effect still being drawn is the artist's to bring; anything else is ours.
-        std::smatch missing;
-        bool notYetDrawn = std::regex_match(error, missing, std::regex("cannot load (.+)")) &&
-                           !probe::fs::exists(path(VELMORA_SOURCE_DIR) / "assets" / missing[1].str());
-        EXPECT_TRUE(notYetDrawn) << error;
-    }
+    EXPECT_EQ(linesOf(trace, "error"), std::vector<std::string>{});
     std::vector<std::string> host = linesOf(trace, "host");
     EXPECT_TRUE(has(host, "sendScreen Velmora : NailView"));
     EXPECT_TRUE(has(host, "multitouchon") && has(host, "multitouchoff")) << "a sticker was held and let go";

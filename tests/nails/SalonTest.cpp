@@ -319,7 +319,7 @@ public:
 
 TEST_F(Salon, APhotoThatCannotBeWrittenIsNotHandedToTheGallery) {
     enter();
-    setFiles(std::make_unique<FullDisk>(test::assetsWithStandIns(), files().writableDir()));
+    setFiles(std::make_unique<FullDisk>(files().assetsDir(), files().writableDir()));
     press(salon->camera());
     EXPECT_EQ(played("camera click.mp3"), 1);
     EXPECT_EQ(std::count(host.calls.begin(), host.calls.end(), "SaveImageToGallery Image_Save.png"), 0);

@@ -1,5 +1,5 @@
-# The salon's tests play the real scene on the shell's fixture with the menus' finger, on the project's assets plus
-# plain stand-ins for the salon pictures not drawn yet; the whole play-through runs again in velmora-replay.
+# The salon's tests play the real scene on the shell's fixture with the menus' finger; the whole play-through runs
+# again in velmora-replay.
 target_sources(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests/shell/ShellTest.cpp ${PROJECT_SOURCE_DIR}/tests/menus/MenusTest.cpp)
 target_link_libraries(${name} PRIVATE velmora_game)
 if(TARGET velmora-replay)
