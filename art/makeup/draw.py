@@ -99,7 +99,7 @@ def write_table(path, title, series):
     path.write_text("\n".join(lines) + "\n")
 
 
-# ---------------------------------------------------------------- small helpers
+# ---------------------------------------------------------------- drawing functions
 def stops(*items):
     out = []
     for item in items:

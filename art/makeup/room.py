@@ -60,6 +60,11 @@ def room():
     g.append('<path d="M 140,520 L 300,200 L 350,200 L 190,560 Z M 220,560 L 380,200 L 400,200 L 240,560 Z" '
              'fill="#ffffff" opacity="0.22"/>')
     g.append('<path d="M 470,700 L 536,560 L 536,620 L 496,700 Z" fill="#ffffff" opacity="0.18"/>')
+    # the room's window, seen faintly in the glass
+    g.append('<g opacity="0.35"><path d="M 404,430 L 404,290 C 404,250 432,226 462,226 C 492,226 520,250 520,290 '
+             'L 520,430 Z" fill="#dff0ff" stroke="#ffffff" stroke-width="6"/>'
+             '<path d="M 462,228 L 462,430 M 404,330 L 520,330" stroke="#ffffff" stroke-width="6"/>'
+             '<path d="M 396,436 L 528,436" stroke="#f7c6dc" stroke-width="8" stroke-linecap="round"/></g>')
     g.append(f'<path d="{glass}" fill="none" stroke="#fff8d1" stroke-width="4" opacity="0.8"/>')
     g.append(bulbs(320, 404, 233, 240, 180, 0, 9))
     # a satin bow on top of the mirror
