@@ -310,6 +310,17 @@ TEST_F(Salon, MenuAndDoneStepAsideWhileAStickerIsDragged) {
     EXPECT_FALSE(salon->done()->visible()) << "Done belongs to finger view only";
 }
 
+TEST_F(Salon, UnderABannerSqueezeEverythingAnswersWhereItIsDrawn) {
+    enter();
+    Director::get()->runningScene()->setScaleY(0.9f);
+    openCategory(kNailShape);
+    EXPECT_EQ(salon->subPanelLayer()->position(), (Vec2{0, 0}));
+    press(salon->itemThumb(kNailShape, 4));
+    EXPECT_NE(salon->itemThumb(kNailShape, 4)->runningActionCount(), 0u) << "it wiggles";
+    press(salon->fingertipHint(5));
+    EXPECT_EQ(salon->finger(), 5);
+}
+
 // A writable folder that takes nothing, as a full disk would.
 class FullDisk : public Files {
 public:
