@@ -32,15 +32,17 @@ def bodice_left(neck="scoop", hem_y=456, hem_half=55, flare=0):
     necks = {
         "scoop": "M 390,266 C 376,266 362,256 358,238 L 345,240",
         "round": "M 390,242 C 381,242 373,236 371,226 L 345,238",
-        "v": "M 390,282 L 362,236 L 345,240",
-        "square": "M 390,262 L 362,262 L 360,238 L 345,240",
+        "v": "M 390,274 L 372,242 L 358,234 L 345,240",
+        "square": "M 390,266 L 374,266 L 356,234 L 345,240",
         "high": "M 390,234 C 382,234 376,230 374,222 L 345,238",
-        "sweet": "M 390,262 C 384,250 372,246 362,252 C 358,246 357,242 356,238 L 345,240",
+        "sweet": "M 390,262 C 384,248 374,238 366,242 C 362,238 358,236 356,234 L 345,240",
     }
     hx = 390 - hem_half
     # the armhole reaches over her shoulder joint, where her vest's edge is drawn
-    return (necks[neck] + f" C 338,241 327,248 327,257 C 329,268 333,282 335,300 C 341,340 353,360 355,384 C 350,408 {hx + 2 - flare},{hem_y - 30} {hx - flare},{hem_y} "
-            f"L 390,{hem_y + 4}")
+    return (necks[neck] + f" C 338,241 327,248 327,257 C 329,268 333,282 335,300 C 341,340 353,360 355,384 "
+            + (f"C 349,410 337,432 335,456 C 330,{hem_y - 40} {hx + 1 - flare},{hem_y - 10} {hx - flare},{hem_y} " if hem_y > 460 else
+               f"C 350,404 {hx + 2 - flare},{hem_y - 8} {hx - flare},{hem_y} ")
+            + f"L 390,{hem_y + 4}")
 
 
 def shirt_left(neck="round", sleeve="short", hem_y=468, hem_half=58, loose=0):
@@ -94,14 +96,18 @@ def skirt_left(top_y, top_half, hem_y, hem_half, sag=10, hem="plain", n=6, depth
     hem_fn = arc_hem(hem_y, sag, hem_half)
     if hem_y <= 560:
         # short skirts: widen gently and at most to the hands
-        c1 = f"{x0 - 6},{top_y + (hem_y - top_y) * 0.4}"
-        c2 = f"{hx + 4},{hem_y - (hem_y - top_y) * 0.3}"
-        side = f"M 390,{top_y} L {x0},{top_y} C {c1} {c2} {hx},{hem_y}"
+        if top_y < 430:
+            side = (f"M 390,{top_y} L {x0},{top_y} C {x0 - 8},{top_y + 14} 342,418 336,446 "
+                    f"C 332,470 {hx + 3},{hem_y - (hem_y - 446) * 0.35} {hx},{hem_y}")
+        else:
+            c1 = f"{x0 - 6},{top_y + (hem_y - top_y) * 0.4}"
+            c2 = f"{hx + 4},{hem_y - (hem_y - top_y) * 0.3}"
+            side = f"M 390,{top_y} L {x0},{top_y} C {c1} {c2} {hx},{hem_y}"
     else:
         # long skirts: narrow past the hands, then a bell of width hem_half
         mid_y = 512
         mid_x = max(hx, 390 - 78)
-        side = (f"M 390,{top_y} L {x0},{top_y} C {x0 - 8},{top_y + 40} {mid_x + 4},{mid_y - 40} {mid_x},{mid_y} "
+        side = (f"M 390,{top_y} L {x0},{top_y} C {x0 - 8},{top_y + 14} 342,418 336,446 C 332,466 {mid_x + 2},{mid_y - 24} {mid_x},{mid_y} "
                 f"C {mid_x - (mid_x - hx) * bell},{mid_y + (hem_y - mid_y) * 0.35} {hx + 6},{hem_y - (hem_y - mid_y) * 0.35} {hx},{hem_y}")
     if hem == "scallop":
         side += " " + scallop_hem(hx, 390, hem_fn, n, depth)
@@ -204,8 +210,8 @@ def sundress():
     # 2: a strappy sundress with a daisy print and a ruffle at the knee
     c = fam("gold")
     g = S.grad(c)
-    left = ("M 390,262 C 378,262 366,256 362,246 L 358,232 L 352,232 L 346,244 C 343,262 339,280 336,300 "
-            "C 341,340 353,360 355,384 C 346,420 330,470 322,520 C 318,560 314,600 310,640 "
+    left = ("M 390,262 C 378,262 366,256 362,246 L 358,232 L 352,232 L 346,240 C 338,241 327,248 327,257 C 329,268 333,282 335,300 "
+            "C 341,340 353,360 355,384 C 344,416 328,466 320,520 C 316,560 313,600 310,640 "
             + scallop_hem(310, 390, arc_hem(640, 10, 80), 4, 9) )
     outline = sym(left)
     clip = S.clip(outline)
@@ -228,7 +234,7 @@ def tutu_dress():
     leo = sym(bodice_left("sweet", hem_y=500, hem_half=60))
     tulle = []
     for k, (y, half, op) in enumerate([(548, 112, 0.55), (540, 104, 0.7), (530, 92, 0.85)]):
-        d = sym(f"M 390,448 L 333,448 C 320,470 {390 - half + 12},{y - 40} {390 - half},{y} " +
+        d = sym(f"M 390,448 L 333,448 C 328,486 314,{y - 28} {390 - half},{y} " +
                 zigzag_hem(390 - half, 390, arc_hem(y, 8, half), 6, 10))
         tulle.append(piece(d, c[0] if k == 0 else c[1], c[3], 1.6, f'fill-opacity="{op}"'))
     body = [piece(leo, f"url(#{g})", c[3]),
@@ -251,7 +257,7 @@ def dungaree_dress():
     shirt = sym(shirt_left("round", "short", hem_y=470, hem_half=54))
     sclip = S.clip(shirt)
     stripes = "".join(f'<rect x="280" y="{y}" width="220" height="7" fill="{tee[1]}"/>' for y in range(236, 470, 18))
-    pin = sym("M 390,300 L 360,300 L 358,382 C 350,420 330,480 322,520 C 318,560 314,600 312,640 "
+    pin = sym("M 390,300 L 360,300 L 358,382 C 348,420 326,480 320,520 C 316,560 313,600 311,640 "
               "Q 350,652 390,654")
     straps = "M 360,302 L 352,244 L 362,242 L 370,302 Z"
     pocket = "M 372,316 L 408,316 L 406,346 Q 390,352 374,346 Z"
@@ -279,7 +285,7 @@ def party_dress():
     g = S.grad(c)
     bod = sym(bodice_left("square", hem_y=392, hem_half=34))
     puff = "M 345,240 C 326,234 306,246 304,270 C 303,290 314,300 326,298 C 336,296 340,286 343,270 Z"
-    skirt_l = ("M 390,388 L 356,388 C 346,430 328,480 322,520 L 304,660 " + zigzag_hem(304, 390, arc_hem(660, 12, 86), 6, 0)
+    skirt_l = ("M 390,388 L 356,388 C 346,404 334,430 330,470 C 326,500 322,520 321,524 L 304,660 " + zigzag_hem(304, 390, arc_hem(660, 12, 86), 6, 0)
                + "")
     skirt = sym(skirt_l)
     pleats = []
@@ -303,8 +309,8 @@ def mermaid_gown():
     # 6: a mermaid evening gown, fitted to the knee and flaring into a fishtail, with scales that shimmer
     c = fam("teal")
     g = S.grad(c)
-    left = ("M 390,262 C 384,250 372,246 362,252 C 358,246 357,242 356,238 L 345,240 C 343,262 339,280 336,300 "
-            "C 341,340 353,360 355,384 C 350,408 336,430 335,456 C 330,520 336,590 344,650 C 346,700 340,760 300,860 "
+    left = ("M 390,262 C 384,248 374,238 366,242 C 362,238 358,236 356,234 L 345,240 C 338,241 327,248 327,257 C 329,268 333,282 335,300 "
+            "C 341,340 353,360 355,384 C 349,410 337,432 335,456 C 328,490 324,530 329,580 C 334,620 344,640 344,660 C 346,710 340,760 300,860 "
             + scallop_hem(300, 390, arc_hem(860, 10, 90), 5, 10))
     outline = sym(left)
     cl = S.clip(outline)
@@ -468,9 +474,9 @@ def jumpsuit():
     # 13: a wide-leg jumpsuit with a halter top, a belt and turned-up hems
     c = fam("coral")
     g = S.grad(c)
-    top = sym("M 390,266 C 378,266 370,252 372,226 L 362,228 C 352,240 346,256 343,270 C 339,280 337,290 336,300 "
+    top = sym("M 390,266 C 378,266 370,252 372,226 L 360,226 C 346,236 336,248 328,256 C 330,268 333,282 335,300 "
               "C 341,340 353,360 355,384 L 390,386")
-    legs = trousers(382, 866, f"url(#{g})", c[3], hem_out=336, hem_in=389, wide=4, crotch=560)
+    legs = trousers(382, 866, f"url(#{g})", c[3], hem_out=336, hem_in=385, wide=4, crotch=540)
     body = [legs,
             sym_folds([(350, 600, 340, 860, -4), (372, 620, 372, 860, 2)], c[3], 1.8),
             piece(sym("M 390,846 L 334,846 Q 360,852 389,850"), "none", c[3], 1.2),
@@ -494,10 +500,17 @@ def fringe_dress():
     rows = []
     for k, y in enumerate([420, 480, 540]):
         half = 40 + k * 14
-        d = sym(f"M 390,{y} L {390 - half},{y} L {390 - half - 6},{y + 72} " + zigzag_hem(390 - half - 6, 390, lambda x, y=y: y + 72, 10, 6))
+        # each tier hangs on a curve round her, its strands swinging out a little at the ends
+        top_f = arc_hem(y, 8, half)
+        hem_f = arc_hem(y + 74, 12, half + 10)
+        d = sym(f"M 390,{top_f(390):.1f} Q {390 - half * 0.5},{top_f(390 - half * 0.5) + 2:.1f} {390 - half},{y} "
+                f"C {390 - half - 4},{y + 30} {390 - half - 8},{y + 50} {390 - half - 10},{y + 74} " +
+                zigzag_hem(390 - half - 10, 390, hem_f, 12, 7))
         rows.append(piece(d, f"url(#{g})", c[3], 1.4))
-        rows.append("".join(fold(xx, y + 6, xx - (xx - 390) * 0.08, y + 70, 0, c[3], 1.2, 0.55)
-                            for xx in range(390 - half, 390 + half + 1, 6)))
+        rows.append("".join(fold(xx, top_f(xx) + 4, xx + (xx - 390) * 0.14, hem_f(xx + (xx - 390) * 0.14) + 2, 0, c[3], 1.1, 0.5)
+                            for xx in range(390 - half + 2, 390 + half - 1, 5)))
+        rows.append(stroke(f"M {390 - half + 4},{top_f(390 - half + 4) + 3:.1f} Q 390,{top_f(390) + 11:.1f} {390 + half - 4},{top_f(390 + half - 4) + 3:.1f}",
+                           W, 2.4, 0.8, 'stroke-dasharray="1 5"'))
     sequins = "".join(f'<circle cx="{x}" cy="{y}" r="2.2" fill="#ffffff" opacity="0.85"/>'
                       for (x, y) in [(364, 244), (368, 256), (373, 268), (378, 280), (384, 292), (416, 244), (412, 256),
                                      (407, 268), (402, 280), (396, 292), (390, 300)])
@@ -586,7 +599,7 @@ def tops():
     c = fam("coral")
     g = S.grad(c)
     bod = sym(bodice_left("square", hem_y=400, hem_half=34))
-    pep = sym("M 390,396 L 356,396 C 348,420 336,440 322,470 " + scallop_hem(322, 390, arc_hem(470, 8, 68), 4, 8))
+    pep = sym("M 390,390 L 357,390 C 346,404 334,440 322,470 " + scallop_hem(322, 390, arc_hem(470, 8, 68), 4, 8))
     top(6, "\n".join([piece(pep, f"url(#{g})", c[3]), sym_folds([(360, 404, 336, 470, -4), (374, 406, 366, 476, -2)], c[3], 1.6),
                       piece(bod, f"url(#{g})", c[3]), stroke("M 350,300 C 352,340 356,360 360,384", W, 3, 0.45),
                       sym_folds([(352, 300, 362, 380, 3)], c[3], 1.4), waistband(390, 35, 8, c[3], c[3]),
@@ -824,16 +837,21 @@ def shoes_all():
         parts.append(bow(cx, 868, 8, "#ffc9de", c[3]))
     parts.append(stroke(both("M 352,872 Q 354,892 360,904"), W, 3, 0.6))
     add(5, parts)
-    # 6: strappy sandals (her feet show between the straps) on a pale sole
+    # 6: espadrilles: a woven toe, a braided sole and ribbons tied round the ankle
     c = fam("gold")
-    sole = "M 346,896 Q 369,922 392,896 L 392,908 Q 369,930 346,908 Z"
-    strap = "M 349,874 Q 369,866 390,874 L 390,882 Q 369,874 349,882 Z"
-    toe = "M 353,892 Q 369,884 386,892 L 386,899 Q 369,891 353,899 Z"
-    ankle = "M 358,852 Q 369,848 382,852 L 382,858 Q 369,854 358,858 Z"
-    parts = [pair(sole, c[2], c[3], 1.4), pair(ankle, c[1], c[3], 1.4),
-             pair("M 367,856 L 371,856 L 371,874 L 367,874 Z", c[1], c[3], 1.2),
-             pair(strap, c[1], c[3], 1.4), pair(toe, c[1], c[3], 1.4),
-             flower(369, 878, 8, "#ffc9de", "#ffffff"), flower(411, 878, 8, "#ffc9de", "#ffffff")]
+    g = S.grad(c, x2=1, y2=0.6)
+    d = shoe_left(858, 914, 23)
+    cl = S.clip(both(d))
+    weave = (f'<g clip-path="url(#{cl})" opacity="0.45">' +
+             "".join(f'<path d="M 330,{y} L 450,{y + 30}" stroke="{c[3]}" stroke-width="1.2"/><path d="M 330,{y + 30} L 450,{y}" stroke="#ffffff" stroke-width="1.2"/>'
+                     for y in range(850, 930, 8)) + "</g>")
+    sole = "M 346,904 Q 369,918 392,904 L 392,912 Q 369,926 346,912 Z"
+    parts = [pair(d, f"url(#{g})", c[3]), weave, pair(sole, "#fff5e0", "#b8905f", 1.4),
+             stroke(both("M 350,904 L 388,904"), "#b8905f", 1.2, 0.8, 'stroke-dasharray="3 2"'),
+             stroke(both("M 360,866 C 352,850 386,840 380,826 M 378,866 C 388,850 352,840 358,826"), "#ff8fbb", 4, 1),
+             stroke(both("M 360,866 C 352,850 386,840 380,826 M 378,866 C 388,850 352,840 358,826"), "#b82d6f", 1, 0.6),
+             bow(369, 868, 7, "#ff8fbb", "#b82d6f"), bow(411, 868, 7, "#ff8fbb", "#b82d6f"),
+             stroke(both("M 352,880 Q 354,894 360,904"), W, 2.6, 0.5)]
     add(6, parts)
     # 7: rain boots with a rubber sole and dots
     c = fam("gold")
@@ -847,7 +865,7 @@ def shoes_all():
              stroke(both("M 350,780 C 352,820 350,860 352,890"), W, 3, 0.5)]
     add(7, parts)
     # 8: ballet pointe shoes with satin ribbons laced up the ankle
-    c, g, d = basic("rose", top=858, half=21)
+    c, g, d = basic("rose", top=858, half=22)
     parts = [pair(d, f"url(#{g})", c[3]),
              stroke(both("M 352,860 L 386,812 M 386,860 L 352,812 M 352,812 L 386,780 M 386,812 L 354,784"), c[1], 4, 1),
              stroke(both("M 352,860 L 386,812 M 386,860 L 352,812 M 352,812 L 386,780 M 386,812 L 354,784"), c[3], 1, 0.6),
