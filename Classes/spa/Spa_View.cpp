@@ -152,7 +152,7 @@ bool Spa_View::init() {
     firsttime[kCompletionArmed] = true;
     maskPage = -1;
     showerMode = kShowerCountsMoves;
-    showerPickFlag = -1;
+    showerPickFlag = kShowerNotYetPicked;
     // Deaf until the intro voice has had its say: 1.5 s to the voice, then 2.4 s more (late_SpaSound).
     scheduleOnce(&Spa_View::late_SpaSound, kIntroVoiceAt);
     setInput(false);

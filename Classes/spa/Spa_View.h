@@ -96,6 +96,9 @@ enum HairTag : int { kHairPlucked = 0, kHairInPlace = 10 };
 constexpr int kTowelPromptSpoken = 10;  // the towel's tag
 constexpr int kNoTowelPrompt = 0;
 
+// `showerPickFlag`: whether the shower has been picked up since the page was entered.
+enum ShowerPick : int { kShowerNotYetPicked = -1, kShowerPicked = 1 };
+
 // `showerMode`: the water counts its moves towards the drops, or washes a painted mask off.
 enum ShowerMode : int { kShowerCountsMoves = 1, kShowerWashesMask = 2 };
 
@@ -121,6 +124,11 @@ constexpr int kPlates = 3;
 // The stamps' blend factors, as GL numbers them: the mask keeps the face where its stamp is opaque (destination
 // times source alpha), the eraser wipes the circles where its stamp is opaque (destination times one minus it).
 constexpr uint32_t kBlendZero = 0, kBlendSrcAlpha = 0x0302, kBlendOneMinusSrcAlpha = 0x0303;
+
+// `RandomSound`'s answer when a pick-up prompt may speak.
+constexpr int kPromptMaySpeak = 2;
+// How long a spoken prompt keeps quiet before it may speak again: 5 to 15 s, drawn afresh each time.
+float promptCoolDownSeconds();
 
 // Sound effects as the spa plays them: once, or looping until stopped by their id. Silent without a sound engine.
 SoundId playSound(const char* file, bool loop = false);
@@ -369,7 +377,7 @@ private:
     Vec2 pimpleRemoverHome, spotRemoverHome, tweezerHome, eyeCircleRemoverHome;
     Vec2 glowBottleHome, glowBrushHome, shinerBottleHome, shinerBrushHome;
     int lastTool = 0;
-    int showerPickFlag = -1;
+    int showerPickFlag = spa::kShowerNotYetPicked;
     int spotsRemoved = 0;
     int maskPage = -1;  // the page on which the current mask was started
     SoundId shinerSoundId = 0, loopSoundId = 0, rubSoundId = 0;

@@ -312,7 +312,7 @@ void Spa_View::clearMaskOverlays() {
 
 void Spa_View::setPosition() {
     towel->setTag(kNoTowelPrompt);
-    showerPickFlag = -1;
+    showerPickFlag = kShowerNotYetPicked;
     showerMode = kShowerCountsMoves;
     move = 0;
     moveCountdown = kCountdownAtPageEntry;

@@ -64,10 +64,6 @@ enum PromptTimer : int {
 constexpr const char* kShowerPrompts[] = {"shower time.mp3", "shower it well.mp3", "wash the face by usig shower.mp3"};
 constexpr uint32_t kShowerPromptChoices = 4;  // the fourth says nothing
 
-float coolDownSeconds() {
-    return 5.0f + 10.0f * randomFraction();
-}
-
 }  // namespace
 
 Vec2 Spa_View::locationInLayer(const Touch* touch) const {
@@ -162,7 +158,7 @@ bool Spa_View::speakPrompt(int timer, const char* file) {
     Sprite* coolDown = promptTimer[idx(timer)];
     if (coolDown->runningActionCount() != 0) return false;
     stopSound(voiceId);
-    coolDown->run(delay(coolDownSeconds()));
+    coolDown->run(delay(promptCoolDownSeconds()));
     voiceId = playSound(file);
     return true;
 }
@@ -260,16 +256,16 @@ void Spa_View::pickUpShower(Touch* touch, Event* event) {
     Sprite* coolDown = promptTimer[kShowerPrompt];
     if (coolDown->runningActionCount() == 0) {
         stopSound(voiceId);
-        coolDown->run(delay(coolDownSeconds()));
+        coolDown->run(delay(promptCoolDownSeconds()));
         uint32_t choice = random32() % kShowerPromptChoices;
         if (choice < std::size(kShowerPrompts)) voiceId = playSound(kShowerPrompts[choice]);
     }
     // While the face is still at its dirtiest the water speaks for itself.
     bool stillDirty =
         (counter == kSoapPage && dirt->opacity() == 255) || (counter == kMask1Page && faceDots->opacity() == 255);
-    if (stillDirty && (RandomSound() == 2 || showerPickFlag == -1)) {
+    if (stillDirty && (RandomSound() == kPromptMaySpeak || showerPickFlag == kShowerNotYetPicked)) {
         stopSound(voiceId);
-        showerPickFlag = 1;
+        showerPickFlag = kShowerPicked;
     }
     onTouchesMoved(touch, event);
 }
@@ -280,7 +276,7 @@ void Spa_View::pickUpTowel(Touch*, Event*) {
     stopSound(voiceId);
     TapSound();
     currentTool = kTowel;
-    if (RandomSound() == 2 && towel->tag() != kTowelPromptSpoken) RendomTowelSound();
+    if (RandomSound() == kPromptMaySpeak && towel->tag() != kTowelPromptSpoken) RendomTowelSound();
     towel->setImage("Spa_moving_towel.png");
     towel->setZ(kHeldZ);
 }
@@ -334,7 +330,7 @@ void Spa_View::pickUpShiner(Touch* touch, Event* event) {
     closeEye();
     TapSound();
     currentTool = kShinerBrush;
-    if (!firsttime[kShineCounted] && RandomSound() == 2) {
+    if (!firsttime[kShineCounted] && RandomSound() == kPromptMaySpeak) {
         stopSound(voiceId);
         playSound("feeling much better.mp3");
     }

@@ -26,7 +26,6 @@ constexpr Vec2 kEyesShutAt{378, 645};  // the lids sit 2 units higher than the o
 constexpr const char* kEyesOpen = "M_EyeLashUsed0.png";
 constexpr const char* kEyesShut = "Spa_OpenEye_1.png";
 constexpr int kTowelPrompt = 7;
-constexpr int kGateOpen = 2;
 
 constexpr const char* kPageSounds[] = {"Tool Entry & Exit 1.mp3", "Tool Entry & Exit 2.mp3", "Tool Entry & Exit 3.mp3",
                                        "Tool Entry & Exit 4.mp3"};
@@ -46,6 +45,10 @@ AudioEngine* audio() {
 SoundId spa::playSound(const char* file, bool loop) {
     AudioEngine* engine = audio();
     return engine != nullptr ? engine->playEffect(file, loop) : 0;
+}
+
+float spa::promptCoolDownSeconds() {
+    return 5.0f + 10.0f * randomFraction();
 }
 
 void spa::stopSound(SoundId id) {
@@ -81,13 +84,13 @@ void Spa_View::RendomTowelSound() {
     towel->setTag(kTowelPromptSpoken);
     Sprite* coolDown = promptTimer[kTowelPrompt];
     if (coolDown->runningActionCount() != 0) return;
-    coolDown->run(delay(5.0f + 10.0f * randomFraction()));
+    coolDown->run(delay(promptCoolDownSeconds()));
     voiceId = playSound("use the towel.mp3");
 }
 
 // A new tool in hand always may speak; the same one again, one time in four.
 int Spa_View::RandomSound() {
-    if (currentTool != kNoTool && currentTool != lastTool) return kGateOpen;
+    if (currentTool != kNoTool && currentTool != lastTool) return kPromptMaySpeak;
     return 1 + static_cast<int>(random32() & 3u);
 }
 
