@@ -27,14 +27,15 @@ def sparkle(x, y, r, fill="#ffffff", opacity=0.9):
 
 
 def softbox(x, y, flip=1):
-    """A studio softbox on a tripod, lit face towards the middle."""
+    """A studio softbox on a tripod, its glowing face turned towards the middle."""
     s = flip
     return f'''<g transform="translate({x},{y}) scale({s},1)">
-      <path d="M 0,0 L -40,330 M 0,0 L 40,330 M 0,0 L 0,336" stroke="#6a5a78" stroke-width="5" stroke-linecap="round"/>
-      <path d="M 0,-300 L 0,0" stroke="#7d6c8c" stroke-width="7"/>
-      <path d="M -70,-420 L 70,-380 L 70,-220 L -70,-180 Z" fill="#4a3a5a" stroke="#2c2038" stroke-width="3"/>
-      <path d="M 56,-384 L 96,-372 L 96,-228 L 56,-216 Z" fill="url(#softLight)" stroke="#eac998" stroke-width="3"/>
-      <path d="M 96,-372 L 220,-330 L 220,-260 L 96,-228 Z" fill="#fffbe8" opacity="0.28"/>
+      <path d="M 0,0 L -34,300 M 0,0 L 34,300 M 0,0 L 0,306" stroke="#a898b8" stroke-width="4" stroke-linecap="round"/>
+      <path d="M 0,-250 L 0,0" stroke="#b3a4c2" stroke-width="6"/>
+      <path d="M -40,-330 L 44,-306 L 44,-196 L -40,-172 Z" fill="#d9cce6" stroke="#8e7ea0" stroke-width="2.5" stroke-linejoin="round"/>
+      <path d="M -34,-318 L 0,-308 L 0,-186 L -34,-178 Z" fill="#ffffff" opacity="0.35"/>
+      <path d="M 44,-306 L 70,-300 L 70,-202 L 44,-196 Z" fill="url(#softLight)" stroke="#eac998" stroke-width="2.5"/>
+      <path d="M 70,-300 L 190,-270 L 190,-232 L 70,-202 Z" fill="#fffbe8" opacity="0.3"/>
     </g>'''
 
 
@@ -255,7 +256,7 @@ ICON_SPARKLE = '''<path d="M -2,-26 Q 1,-5 20,-2 Q 1,1 -2,22 Q -5,1 -24,-2 Q -5,
 def effect_icon(i):
     """A small picture of each effect for its thumbnail, about 60 units across, centred on (0, 0)."""
     if i == 1:  # bubbles
-        return ("".join(f'<circle cx="{x}" cy="{y}" r="{r}" fill="url(#bubble)" stroke="#54a3e6" stroke-width="1.8"/>'
+        return ("".join(f'<circle cx="{x}" cy="{y}" r="{r}" fill="url(#bubble)" stroke="#54a3e6" stroke-width="2.2"/>'
                         f'<path d="M {x - r * 0.5},{y - r * 0.2} Q {x - r * 0.45},{y - r * 0.6} {x - r * 0.1},{y - r * 0.65}" stroke="#ffffff" stroke-width="2.4" fill="none" stroke-linecap="round"/>'
                         for x, y, r in [(-8, 6, 17), (14, -14, 11), (16, 14, 8), (-16, -18, 7)]))
     if i == 2:  # falling hearts
