@@ -81,7 +81,7 @@ FINGER_BUILD = {1: (1900, 124, 212), 2: (2080, 124, 214), 3: (2160, 124, 214), 4
 def finger_outline(i):
     """Points of finger i's outline in phone units, from the base's left, round the tip, to the base's right."""
     length, wt, wb = FINGER_BUILD[i]
-    ext = length + (260 if i != 5 else 120)  # runs on into the palm
+    ext = length + (260 if i != 5 else 40)   # runs on into the palm
     m = nail_frame(i)
 
     def hw(y):
@@ -99,6 +99,15 @@ def finger_outline(i):
     right = [(hw(y), y) for y in reversed(ys)]
     pts = left + tip + right
     return [apply(m, p) for p in pts], m
+
+
+def half_width(i, y):
+    length, wt, wb = FINGER_BUILD[i]
+    t = max(0.0, min(1.0, y / length))
+    w = wt + (wb - wt) * (t ** 1.6)
+    for jy, amp in ((0.24, 7), (0.55, 9)):
+        w += amp * math.exp(-((t - jy) / 0.05) ** 2)
+    return w
 
 
 def finger_path(i):
@@ -138,9 +147,11 @@ def hand_drawing():
         frame_pt(4, w4 * 0.9, l4 * 1.05),
         (700, -380),                                 # the web between index finger and thumb
         frame_pt(5, -w5 * 0.5, l5 * 0.62),
-        frame_pt(5, w5 * 0.6, l5 * 0.95),
-        frame_pt(5, w5 * 0.95, l5 * 1.07),
-        (500, 330), (520, 760), (-120, 760), (-105, 330),       # wrist and forearm
+        frame_pt(5, 0, l5 * 0.8),
+        frame_pt(5, half_width(5, l5 * 0.9), l5 * 0.9),
+        frame_pt(5, half_width(5, l5 * 1.0) * 1.03, l5 * 1.02),
+        frame_pt(5, half_width(5, l5 * 1.0) * 0.9, l5 * 1.16),
+        (505, 330), (520, 760), (-120, 760), (-105, 330),       # wrist and forearm
         (-150, 40), (-175, -260),
         frame_pt(1, -w1 * 1.0, l1 * 1.1),
         frame_pt(1, -w1 * 0.95, l1 * 0.8),
@@ -197,8 +208,8 @@ def hand_drawing():
                     (0.62, SKIN_SH, 0), (1, "#d98e78", 0.5), user=True))
     g.append(f'<g mask="url(#fadeMask5)"><path d="{thumb}" fill="url(#round5b)"/></g>')
     g.append('</g>')
-    g.append(f'<path d="{smooth(edge[:3])}" fill="none" stroke="{SKIN_LINE}" stroke-width="6" stroke-linecap="round" '
-             f'opacity="0.8"/>')
+    g.append(f'<path d="{smooth(edge[:3])}" fill="none" stroke="{SKIN_LINE}" stroke-width="5" stroke-linecap="round" '
+             f'opacity="0.45"/>')
     # knuckle wrinkles
     kn = []
     for i in (1, 2, 3, 4):
@@ -367,20 +378,20 @@ def ring_drawing(n, spec, m, local):
     defs = [lin(f"{gid}_band", -w, 0, w, 0, (0, line), (0.12, sh), (0.3, hi), (0.5, base), (0.8, sh), (1, line),
                 user=True)]
     y = ly
-    bw = 54 if band != "double" else 34
+    bw = 70 if band != "double" else 44
     # the band bends round the finger: a curve that dips at the middle on its near side
-    front = (f"M {-w:.1f},{y - bw / 2:.1f} C {-w * 0.5:.1f},{y + 34 - bw / 2:.1f} {w * 0.5:.1f},{y + 34 - bw / 2:.1f} "
-             f"{w:.1f},{y - bw / 2:.1f} L {w:.1f},{y + bw / 2:.1f} C {w * 0.5:.1f},{y + 34 + bw / 2:.1f} "
-             f"{-w * 0.5:.1f},{y + 34 + bw / 2:.1f} {-w:.1f},{y + bw / 2:.1f} Z")
+    front = (f"M {-w:.1f},{y - bw / 2:.1f} C {-w * 0.5:.1f},{y + 50 - bw / 2:.1f} {w * 0.5:.1f},{y + 50 - bw / 2:.1f} "
+             f"{w:.1f},{y - bw / 2:.1f} L {w:.1f},{y + bw / 2:.1f} C {w * 0.5:.1f},{y + 50 + bw / 2:.1f} "
+             f"{-w * 0.5:.1f},{y + 50 + bw / 2:.1f} {-w:.1f},{y + bw / 2:.1f} Z")
     parts = []
     # the shadow the ring leaves on the finger
     parts.append(f'<path d="{front}" fill="#b9735f" opacity="0.35" transform="translate(4,14)" filter="url(#soft6)"/>')
     bands = [front]
     if band == "double":
-        y2 = y + 44
-        front2 = (f"M {-w:.1f},{y2 - bw / 2:.1f} C {-w * 0.5:.1f},{y2 + 34 - bw / 2:.1f} {w * 0.5:.1f},{y2 + 34 - bw / 2:.1f} "
-                  f"{w:.1f},{y2 - bw / 2:.1f} L {w:.1f},{y2 + bw / 2:.1f} C {w * 0.5:.1f},{y2 + 34 + bw / 2:.1f} "
-                  f"{-w * 0.5:.1f},{y2 + 34 + bw / 2:.1f} {-w:.1f},{y2 + bw / 2:.1f} Z")
+        y2 = y + 56
+        front2 = (f"M {-w:.1f},{y2 - bw / 2:.1f} C {-w * 0.5:.1f},{y2 + 50 - bw / 2:.1f} {w * 0.5:.1f},{y2 + 50 - bw / 2:.1f} "
+                  f"{w:.1f},{y2 - bw / 2:.1f} L {w:.1f},{y2 + bw / 2:.1f} C {w * 0.5:.1f},{y2 + 50 + bw / 2:.1f} "
+                  f"{-w * 0.5:.1f},{y2 + 50 + bw / 2:.1f} {-w:.1f},{y2 + bw / 2:.1f} Z")
         bands = [front, front2]
     for d in bands:
         parts.append(f'<path d="{d}" fill="url(#{gid}_band)" stroke="{line}" stroke-width="4" stroke-linejoin="round"/>')
@@ -400,7 +411,7 @@ def ring_drawing(n, spec, m, local):
             d2, b2 = gem_cut(x, yy, 15, g, f"{gid}_p{k + 4}")
             defs += d2
             parts.append(b2)
-    cy = y + 22
+    cy = y + 36
     top = []
     g = GEMS[gem]
     if setting == "solitaire":
@@ -483,7 +494,7 @@ def ring_drawing(n, spec, m, local):
                    f'<path d="{wing}" transform="scale(-1,1)"/></g>')
         top.append(f'<rect x="-5" y="{cy - 26}" width="10" height="46" rx="5" fill="url(#{gid}_band)" stroke="{line}" stroke-width="3"/>')
         top.append(f'<g fill="#ffffff" opacity="0.8"><circle cx="-32" cy="{cy - 26}" r="6"/><circle cx="32" cy="{cy - 26}" r="6"/></g>')
-    setting = f'<g transform="translate(0,{cy - 12:.1f}) scale(2.1) translate(0,{-cy:.1f})">' + "".join(top) + '</g>'
+    setting = f'<g transform="translate(0,{cy - 12:.1f}) scale(2.6) translate(0,{-cy:.1f})">' + "".join(top) + '</g>'
     body = (f'<g id="ring{n}"><g transform="{svg_matrix(m)}"><g transform="translate({lx:.1f},0)">'
             + "".join(parts) + setting + '</g></g></g>')
     # the thumbnail: the same ring standing on its own, its band seen as a hoop

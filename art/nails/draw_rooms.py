@@ -38,6 +38,42 @@ def shelf(x, y, w, wood="#e6b687"):
             f'<rect x="{x + 4}" y="{y + 14}" width="{w - 8}" height="8" fill="{mix(wood, "#000000", 0.2)}" opacity="0.4"/>')
 
 
+def books(x, y, cols):
+    out = []
+    cx = x
+    for k, c in enumerate(cols):
+        h = 56 + (k * 7) % 20
+        w = 16 + (k * 5) % 8
+        out.append(f'<rect x="{cx}" y="{y - h}" width="{w}" height="{h}" rx="3" fill="{c}" stroke="{mix(c, "#000000", 0.3)}" stroke-width="2"/>'
+                   f'<rect x="{cx + 3}" y="{y - h + 10}" width="{w - 6}" height="5" fill="#ffffff" opacity="0.6"/>')
+        cx += w + 2
+    return "".join(out)
+
+
+def towels(x, y, cols):
+    out = []
+    for k, c in enumerate(cols):
+        cx, cy = x + (k % 3) * 46, y - 22 - (k // 3) * 40
+        out.append(f'<circle cx="{cx}" cy="{cy}" r="21" fill="{c}" stroke="{mix(c, "#000000", 0.25)}" stroke-width="2.5"/>'
+                   f'<path d="M {cx},{cy} m -11,0 a 11 11 0 1 1 11,11" fill="none" stroke="{mix(c, "#000000", 0.2)}" stroke-width="2.5"/>')
+    return "".join(out)
+
+
+def candle(x, y, c="#fff5e0"):
+    return (f'<circle cx="{x}" cy="{y - 50}" r="22" fill="#fff5c0" opacity="0.5" filter="url(#rb8)"/>'
+            f'<rect x="{x - 12}" y="{y - 40}" width="24" height="40" rx="5" fill="{c}" stroke="#eac998" stroke-width="2.5"/>'
+            f'<path d="M {x},{y - 58} C {x + 7},{y - 48} {x + 5},{y - 42} {x},{y - 42} C {x - 5},{y - 42} {x - 7},{y - 48} {x},{y - 58} Z" fill="#ffc943"/>')
+
+
+def teddy(x, y, c="#e6b687"):
+    d = mix(c, "#000000", 0.3)
+    return (f'<g transform="translate({x},{y})" fill="{c}" stroke="{d}" stroke-width="2.5">'
+            f'<ellipse cx="0" cy="-22" rx="22" ry="22"/><circle cx="-18" cy="-58" r="9"/><circle cx="18" cy="-58" r="9"/>'
+            f'<circle cx="0" cy="-50" r="18"/><ellipse cx="0" cy="-44" rx="8" ry="6" fill="#fff5e0"/>'
+            f'<circle cx="-6" cy="-54" r="2.2" fill="#381440" stroke="none"/><circle cx="6" cy="-54" r="2.2" fill="#381440" stroke="none"/>'
+            f'<path d="M -6,-4 L 6,-4" stroke="{d}"/></g>')
+
+
 def garland(y0, colours, sag=40, n=12):
     pts = []
     out = [f'<path d="M -10,{y0} Q 384,{y0 + sag * 2} 778,{y0}" fill="none" stroke="#b8905f" stroke-width="2.5"/>']
@@ -202,6 +238,17 @@ def room(n, rnd):
                  '<path d="M 768,0 C 648,180 628,600 708,1000 L 768,1000 Z" fill="#ffc9de" opacity="0.55"/>')
         o.append('<path d="M 0,0 L 768,0 L 768,60 C 640,110 512,60 384,110 C 256,60 128,110 0,60 Z" fill="#bf9cf0" stroke="#9668d8" stroke-width="3"/>')
         o.append(fairy_lights(70, 30))
+        for sy in (420, 640):
+            o.append(shelf(0, sy, 170, "#ffffff"))
+            o.append(shelf(598, sy, 170, "#ffffff"))
+        o.append(books(12, 420, ["#ff8fbb", "#bf9cf0", "#84dfc0", "#ffe58a", "#8ccdf5"]))
+        o.append(teddy(130, 420, "#ffc9de"))
+        o.append(books(610, 640, ["#8ccdf5", "#ffab7a", "#ff8fbb", "#bf9cf0"]))
+        o.append(teddy(720, 640, "#e6b687"))
+        o.append(candle(690, 420, "#ffe3ee"))
+        o.append(bottle(40, 640, 0.8, "#ff6f9f"))
+        o.append(bottle(80, 640, 0.8, "#a77be8"))
+        o.append(plant(120, 640, 0.6, "#ffffff", "#84dfc0"))
         o.append(counter(1060, "#fffdf7", "frontLilac", "#bf9cf0"))
         o.append(bottle(120, 1040, 1.1, "#ff8fbb"))
         o.append(bottle(180, 1040, 0.9, "#bf9cf0"))
@@ -214,6 +261,17 @@ def room(n, rnd):
         view += "".join(f'<circle cx="{rnd.uniform(170, 600):.0f}" cy="{rnd.uniform(150, 560):.0f}" r="{rnd.uniform(2, 5):.1f}" fill="#ffffff"/>' for _ in range(50))
         o.append(window(160, 140, 448, 430, view, "#ffffff", False))
         o.append(garland(60, ["#42bb9c", "#f0569a", "#ffc943"], 20, 14))
+        o.append(shelf(0, 700, 150, "#c98c5c"))
+        o.append(books(10, 700, ["#f0569a", "#42bb9c", "#ffc943", "#9668d8"]))
+        o.append(candle(120, 700))
+        o.append(shelf(618, 700, 150, "#c98c5c"))
+        o.append(plant(700, 700, 0.6, "#ffffff", "#42bb9c"))
+        o.append(teddy(650, 700, "#c98c5c"))
+        o.append('<path d="M 620,1060 L 620,860 L 768,860 L 768,1060 Z" fill="#e4e0ee" stroke="#9a86b8" stroke-width="4"/>'
+                 '<path d="M 650,1060 L 650,900 C 650,880 768,880 768,900 L 768,1060 Z" fill="#55245a"/>'
+                 '<ellipse cx="710" cy="1040" rx="60" ry="40" fill="#ffc943" opacity="0.6" filter="url(#rb8)"/>'
+                 '<path d="M 680,1050 C 676,1020 700,1000 700,980 C 716,1000 730,1020 722,1050 Z" fill="#ff8a1f"/>'
+                 '<path d="M 696,1050 C 694,1032 706,1020 708,1006 C 716,1022 720,1036 714,1050 Z" fill="#ffe58a"/>')
         o.append(counter(1060, "#c98c5c", "frontWood", "#6a3c2c"))
         o.append('<g transform="translate(660,1030)"><rect x="-30" y="-60" width="60" height="60" rx="8" fill="#ffffff" stroke="#c9a3c4" stroke-width="3"/>'
                  '<path d="M 30,-48 C 52,-48 52,-16 30,-16" fill="none" stroke="#c9a3c4" stroke-width="6"/>'
@@ -286,6 +344,15 @@ def room(n, rnd):
                      f'<circle cy="40" r="60" fill="#fff5c0" opacity="0.4" filter="url(#rb8)"/>'
                      f'<rect x="-28" y="0" width="56" height="80" rx="26" fill="#ffc9de" stroke="#f0569a" stroke-width="3"/>'
                      f'<rect x="-20" y="-6" width="40" height="10" rx="4" fill="#ffe58a"/></g>')
+        for sy in (520, 760):
+            o.append(shelf(0, sy, 160, "#e6b687"))
+            o.append(shelf(608, sy, 160, "#e6b687"))
+        o.append(towels(30, 520, ["#ffc9de", "#bff2de", "#dfcafa", "#bff2de", "#ffc9de"]))
+        o.append(towels(646, 520, ["#dfcafa", "#ffc9de", "#bff2de", "#ffc9de", "#dfcafa"]))
+        o.append(candle(40, 760))
+        o.append(candle(80, 760, "#ffe3ee"))
+        o.append(bottle(130, 760, 0.8, "#84dfc0"))
+        o.append(plant(690, 760, 0.7, "#ffffff", "#84dfc0"))
         o.append(plant(90, 1010, 1.4, "#ffffff", "#84dfc0"))
         o.append(plant(680, 1010, 1.3, "#ffffff", "#84dfc0"))
         o.append(counter(1060, "#bff2de", "frontMint", "#42bb9c"))

@@ -89,8 +89,8 @@ def icons():
                       for x, c in ((-24, "#f0569a"), (-8, "#ffc943"), (8, "#42bb9c"), (24, "#9668d8")))
             + '<rect x="-44" y="22" width="88" height="14" rx="5" fill="#e6b687" stroke="#9c6040" stroke-width="2.5"/></g>')
     # 2 shapes: three nails, round, almond and square
-    i[2] = ('<g>' + nail_icon("1", "url(#iconPink)", -30, 6, 0.16, -14) + nail_icon("4", "url(#iconLilac)", 0, -2, 0.16)
-            + nail_icon("2", "url(#iconMint)", 30, 6, 0.16, 14) + '</g>')
+    i[2] = ('<g>' + nail_icon("1", "url(#iconPink)", -28, 2, 0.12, -16) + nail_icon("4", "url(#iconLilac)", 0, -4, 0.12)
+            + nail_icon("2", "url(#iconMint)", 28, 2, 0.12, 16) + '</g>')
     # 3 rings: a gold ring with a stone
     i[3] = ('<g><ellipse cx="0" cy="14" rx="30" ry="12" fill="none" stroke="#a5620f" stroke-width="12"/>'
             '<ellipse cx="0" cy="14" rx="30" ry="12" fill="none" stroke="url(#capGold)" stroke-width="8"/>'
@@ -103,8 +103,8 @@ def icons():
     i[5] = polish_bottle("#ff8fd0", glow=True, s=0.92)
     i[6] = polish_bottle("#9668d8", glitter=True)
     # 7 patterns: a nail with polka dots and a heart
-    i[7] = ('<g>' + nail_icon("3", "url(#iconDots)", -16, 4, 0.18, -10)
-            + nail_icon("3", "url(#iconStripe)", 18, 4, 0.18, 10) + '</g>')
+    i[7] = ('<g>' + nail_icon("3", "url(#iconDots)", -16, 0, 0.13, -10)
+            + nail_icon("3", "url(#iconStripe)", 18, 0, 0.13, 10) + '</g>')
     # 8 diamonds: a big faceted stone and two little ones
     gem = ('<path d="M -26,-14 L 26,-14 L 38,0 L 0,36 L -38,0 Z" fill="url(#iconSky)" stroke="#2f69ad" stroke-width="3.5" '
            'stroke-linejoin="round"/><path d="M -26,-14 L -14,0 L 0,-14 L 14,0 L 26,-14 M -38,0 L 38,0 M -14,0 L 0,36 L 14,0" '
@@ -171,13 +171,13 @@ def remover():
 def tap_hint():
     dots = "".join(f'<circle cx="{44 * math.cos(math.radians(a)):.1f}" cy="{44 * math.sin(math.radians(a)):.1f}" r="3.5"/>'
                    for a in range(0, 360, 30))
-    return ('<g id="tapHint">'
+    return ('<g id="tapHint"><g transform="translate(8,16)">'
             '<circle r="50" fill="url(#hintGlow)"/>'
             '<circle r="44" fill="none" stroke="#ffffff" stroke-width="7" opacity="0.95"/>'
             '<circle r="44" fill="none" stroke="#ff8fbb" stroke-width="3"/>'
             f'<g fill="#ffe58a">{dots}</g>'
             f'<g fill="#ffffff" stroke="#ff8fbb" stroke-width="1.5"><path d="{sparkle_path(36, -38, 11)}"/>'
-            f'<path d="{sparkle_path(-40, 30, 8)}"/></g></g>')
+            f'<path d="{sparkle_path(-40, 30, 8)}"/></g></g></g>')
 
 
 def main():
