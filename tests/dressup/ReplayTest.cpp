@@ -109,6 +109,19 @@ TEST_F(WardrobeReplay, TheMadeUpFaceIsWornHereAndWhatSheWearsIsThereOnTheNextVis
     EXPECT_GT(faceDifference("made_up/second_visit.png", "plain/second_visit.png"), 8.0);
 }
 
+TEST_F(WardrobeReplay, EveryItemOfEveryCategoryIsPutOnByTouch) {
+    std::string scripts = std::string(VELMORA_WARDROBE_SCRIPTS);
+    std::string trace =
+        replay("every_item", script(scripts, "to_the_board.replay") + script(scripts, "every_item.replay"));
+    EXPECT_EQ(linesOf(trace, "error"), std::vector<std::string>{});
+    std::string visit = trace.substr(trace.find("sendScreen Velmora : dressupView"));
+    constexpr int kChoosable = 10 + 9 + 11 + 11 + 14 + 10 + 10 + 11;  // head pieces 10-12 are not offered here
+    EXPECT_EQ(count(linesOf(visit, "sound"), "particle 1.mp3"), kChoosable);
+    int shots = 0;
+    for (const auto& shot : probe::fs::directory_iterator(shots_)) shots += shot.path().extension() == ".png";
+    EXPECT_EQ(shots, kChoosable);
+}
+
 }  // namespace
 
 #endif
