@@ -21,6 +21,15 @@ std::string withSlash(std::string dir) {
     return dir;
 }
 
+// Scenes name their files as the writable directory plus a name; were the directory relative, that name would be
+// joined to the directory a second time when written.
+std::string absoluteDir(std::string dir) {
+    std::error_code ec;
+    if (dir.empty() || dir.front() == '/') return dir;
+    std::filesystem::path whole = std::filesystem::absolute(dir, ec);
+    return ec ? dir : whole.lexically_normal().string();
+}
+
 bool isAbsolute(std::string_view name) {
     return !name.empty() && name.front() == '/';
 }
@@ -39,7 +48,8 @@ std::string defaultWritableDir() {
 }  // namespace
 
 Files::Files(std::string assetsDir, std::string writableDir)
-    : assetsDir_(withSlash(std::move(assetsDir))), writableDir_(withSlash(std::move(writableDir))) {}
+    : assetsDir_(withSlash(absoluteDir(std::move(assetsDir)))),
+      writableDir_(withSlash(absoluteDir(std::move(writableDir)))) {}
 
 std::string Files::resolve(std::string_view name) const {
     if (isAbsolute(name)) return std::string(name);

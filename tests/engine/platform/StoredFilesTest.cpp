@@ -80,6 +80,17 @@ TEST_F(StoredFiles, AWriteReplacesTheFileWholeAndLeavesNoTemporaries) {
     EXPECT_EQ(entries, 1);
 }
 
+TEST_F(StoredFiles, ARelativeWritableDirectoryIsJoinedOnce) {
+    std::filesystem::path here = std::filesystem::current_path();
+    std::filesystem::current_path(writableDir());
+    Files relative(VELMORA_SOURCE_DIR "/assets", "saved");
+    std::filesystem::current_path(here);
+    ASSERT_EQ(relative.writableDir().front(), '/');
+    ASSERT_TRUE(std::filesystem::create_directories(relative.writableDir()));
+    ASSERT_TRUE(relative.write(relative.writableDir() + "face.png", "ab", 2));
+    EXPECT_EQ(slurp(writableDir() + "/saved/face.png"), "ab");
+}
+
 TEST_F(StoredFiles, APlistThatIsDamagedGivesAnEmptyDictionaryAndOneError) {
     std::string good = writeScratch("good.plist",
                                     "<?xml version=\"1.0\"?><plist version=\"1.0\"><dict><key>maxParticles</key>"
