@@ -458,17 +458,31 @@ def brows_svg():
         clip = f'<clipPath id="browClip{s}"><path d="{path}" transform="translate(0 0)"/></clipPath>'
         defs.append(clip)
         groups.append(f'<g id="brow{s}">{both(inner)}</g>')
-    # the colour thumbnail: a brow pencil's stroke and its tip
-    groups.append('<g id="swatch">'
-                  f'<path d="M 18,84 C 30,60 56,44 86,42 C 84,50 80,54 74,56 C 54,58 36,70 24,88 Z" fill="url(#swatchFill)"/>'
-                  f'<path d="M 26,80 l -4,-6 M 36,70 l -5,-4 M 48,62 l -6,-3 M 60,56 l -6,-2 M 72,52 l -6,-1" '
-                  f'stroke="{R("light")}" stroke-width="1.6" stroke-linecap="round" opacity="0.7"/>'
-                  '<g transform="translate(68 78) rotate(-50) scale(0.8)">'
-                  '<path d="M -7,0 L 7,0 L 7,36 L -7,36 Z" fill="#ffc9de" stroke="#b82d6f" stroke-width="1.6"/>'
-                  '<path d="M -7,0 L 7,0 L 0,-16 Z" fill="#f7dcb8" stroke="#9c6040" stroke-width="1.4"/>'
-                  f'<path d="M -2.6,-10 L 2.6,-10 L 0,-16 Z" fill="{R("base")}"/>'
-                  '<path d="M -3,3 L -3,33" stroke="#ffffff" stroke-width="2" opacity="0.7"/></g></g>')
-    face_file("brows.svg", defs, groups, "Four brow shapes, with their hair strokes, and the colour swatch.")
+    # the colour thumbnail, shared with the liners: a pot of the colour
+    groups.append(f'<g id="swatch">{gel_pot(R("light"), R("base"), R("dark"))}</g>')
+    face_file("brows.svg", defs + POT_DEFS, groups, "Four brow shapes, with their hair strokes, and the colour swatch.")
+
+
+def gel_pot(light, base, dark):
+    """A brow and liner colour thumbnail in its 104 x 120 card: a glossy pot of the colour and an angled brush."""
+    return (f'<defs>{rad("gelFill", 0.38, 0.32, 0.7, (0, light), (0.55, base), (1, dark))}</defs>'
+            '<ellipse cx="46" cy="94" rx="30" ry="7" fill="#381440" opacity="0.15"/>'
+            '<circle cx="44" cy="70" r="29" fill="#a5620f"/>'
+            '<circle cx="44" cy="68" r="29" fill="url(#potRim)" stroke="#a5620f" stroke-width="2"/>'
+            f'<circle cx="44" cy="68" r="23" fill="url(#gelFill)" stroke="{dark}" stroke-width="1.6"/>'
+            f'<path d="M 29,72 C 35,82 51,84 58,74 C 52,78 40,78 35,70" fill="{dark}" opacity="0.35"/>'
+            '<ellipse cx="35" cy="58" rx="8" ry="4.5" fill="#ffffff" opacity="0.75" transform="rotate(-30 35 58)"/>'
+            '<circle cx="54" cy="55" r="2.2" fill="#ffffff" opacity="0.8"/>'
+            # the angled brush, its tip dipped in the colour
+            '<g transform="translate(82 56) rotate(-24) scale(0.82)">'
+            '<path d="M -5,-4 L 5,-4 L 4,44 C 4,47 -4,47 -4,44 Z" fill="url(#potHandle)" stroke="#6540a3" stroke-width="1.4"/>'
+            '<path d="M -5,-14 L 5,-14 L 5,-4 L -5,-4 Z" fill="url(#potRim)" stroke="#a5620f" stroke-width="1.2"/>'
+            f'<path d="M -5,-14 L 5,-14 L 5,-20 L -5,-26 Z" fill="{base}" stroke="{dark}" stroke-width="1.2"/>'
+            '<path d="M -2,0 L -2,40" stroke="#ffffff" stroke-width="1.6" opacity="0.7"/></g>')
+
+
+POT_DEFS = [lin("potRim", 0, 0, 1, 1, (0, "#fff8d1"), (0.45, "#ffc943"), (1, "#e89a1f")),
+            lin("potHandle", 0, 0, 1, 0, (0, "#f6efff"), (0.4, "#dfcafa"), (1, "#9668d8"))]
 
 
 # ---------------------------------------------------------------- eyeliner
@@ -508,16 +522,9 @@ def liner_svg():
             f'<path d="M 282,412 C 274,382 256,360 233,358 C 208,358 188,376 178,402 C 184,384 204,364 233,363 '
             f'C 258,364 276,388 282,412 Z" fill="{N("dark")}" filter="url(#b08)"/>')
     groups.append(f'<g id="liner4" mask="url(#holes)">{both(kohl)}</g>')
-    # the colour thumbnail for liner colours: an inked wing and a liner pen's tip
-    groups.append('<g id="swatch">'
-                  f'<path d="M 14,78 C 34,70 58,62 90,40 C 80,58 66,74 44,82 C 32,86 20,84 14,78 Z" fill="url(#swatchInk)"/>'
-                  f'<path d="M 30,76 C 46,70 62,62 78,50" fill="none" stroke="{N("light")}" stroke-width="2" opacity="0.6" '
-                  'stroke-linecap="round"/>'
-                  '<g transform="translate(68 80) rotate(-52) scale(0.8)">'
-                  '<path d="M -6,0 L 6,0 L 6,34 L -6,34 Z" fill="#dfcafa" stroke="#6540a3" stroke-width="1.6"/>'
-                  f'<path d="M -6,0 L 6,0 L 1,-18 L -1,-18 Z" fill="{N("base")}" stroke="{N("dark")}" stroke-width="1"/>'
-                  '<path d="M -2.5,3 L -2.5,31" stroke="#ffffff" stroke-width="2" opacity="0.7"/></g></g>')
-    face_file("liner.svg", defs, groups, "Four eyeliner shapes, on the lash line and out of the eye openings.")
+    # the colour thumbnail, shared with the brows: a pot of the colour
+    groups.append(f'<g id="swatch">{gel_pot(N("light"), N("base"), N("dark"))}</g>')
+    face_file("liner.svg", defs + POT_DEFS, groups, "Four eyeliner shapes, on the lash line and out of the eye openings.")
 
 
 # ---------------------------------------------------------------- lashes
