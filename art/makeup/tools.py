@@ -334,8 +334,8 @@ def tools_svg():
 # ---------------------------------------------------------------- the side panel (true proportion: 1.25 times tall)
 def panel_svg():
     rng = random.Random(51)
-    dots = "".join(f'<path d="{heart(rng.uniform(30, 170), rng.uniform(40, 710), 0.6)}" fill="#ffc9de" opacity="0.5"/>'
-                   for _ in range(14))
+    dots = "".join(f'<path d="{heart(x + (28 if row % 2 else 0), 70 + row * 62, 0.55)}" fill="#ffc9de" opacity="0.45"/>'
+                   for row in range(11) for x in (50, 106, 162))
     groups = [
         '<g id="sidePanel">'
         '<rect x="6" y="8" width="210" height="736" rx="46" fill="#381440" opacity="0.18" filter="url(#b4)"/>'
