@@ -119,7 +119,9 @@ TEST_F(StudioReplay, TheMadeUpDressedGirlPosesAndHerFaceIsInTheSavedPhoto) {
     EXPECT_EQ(count(linesOf(plain, "log"), "neck=>0 hair=>0 crown=>0"), 1);
 
     // The two photos differ (the dark stage, then the pink one), and the popup showed each.
-    EXPECT_GT(difference(picture("made_up", "popup1.png"), picture("made_up", "popup2.png"), 100, 200, 500, 700), 20);
+    EXPECT_GT(difference(picture("made_up", "studio_popup1.png"), picture("made_up", "studio_popup2.png"), 100, 200,
+                         500, 700),
+              20);
     // The photo saved last: Emma dragged to her bottom-left corner, her painted face there and not the plain one.
     velmora::Image photo = picture("made_up", "data/Image_Save.png");
     velmora::Image plainPhoto = picture("plain", "data/Image_Save.png");
