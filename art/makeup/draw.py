@@ -440,8 +440,7 @@ def brow_hairs(shape, rng):
 def brows_svg():
     R = lambda n: col(BROW, 1, n)  # noqa: E731
     defs = [lin("browFill", 180, 0, 294, 0, (0, R("light"), 0.8), (0.55, R("base")), (1, R("dark"), 0.9), user=True),
-            blur("b05", 0.5), blur("b08", 0.8),
-            rad("swatchFill", 0.4, 0.35, 0.7, (0, R("light")), (0.7, R("base")), (1, R("dark")))]
+            blur("b05", 0.5), blur("b08", 0.8)]
     groups = []
     for s, path in BROWS.items():
         rng = random.Random(20 + s)
@@ -460,7 +459,7 @@ def brows_svg():
         groups.append(f'<g id="brow{s}">{both(inner)}</g>')
     # the colour thumbnail, shared with the liners: a pot of the colour
     groups.append(f'<g id="swatch">{gel_pot(R("light"), R("base"), R("dark"))}</g>')
-    face_file("brows.svg", defs + POT_DEFS, groups, "Four brow shapes, with their hair strokes, and the colour swatch.")
+    face_file("brows.svg", defs + POT_DEFS, groups, "Four brow shapes, with their hair strokes, and the colour pot.")
 
 
 def gel_pot(light, base, dark):
@@ -504,8 +503,7 @@ def liner_svg():
     N = lambda n: col(LINER, 1, n)  # noqa: E731
     defs = [HOLES, blur("b08", 0.8), blur("b3", 3), blur("b15", 1.6),
             lin("linerFill", 290, 0, 140, 0, (0, N("base")), (0.7, N("base")), (1, N("dark")), user=True),
-            lin("kohlFade", 176, 0, 236, 0, (0, N("base"), 0.8), (1, N("base"), 0.0), user=True),
-            rad("swatchInk", 0.4, 0.35, 0.7, (0, N("light")), (0.7, N("base")), (1, N("dark")))]
+            lin("kohlFade", 176, 0, 236, 0, (0, N("base"), 0.8), (1, N("base"), 0.0), user=True)]
     groups = []
     for s in (1, 2, 3):
         inner = (f'<path d="{LINERS[s]}" fill="url(#linerFill)" filter="url(#b08)"/>'
