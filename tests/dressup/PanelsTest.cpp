@@ -45,6 +45,9 @@ TEST_F(PanelsTest, AnArrowMidSqueezeAndAHiddenPageAnswerNothing) {
     // Thumbnail 4 of page 2 stands where thumbnail 1 of page 1 stood: only the shown one answers.
     press(room->itemThumb(kHair, 4));
     EXPECT_EQ(WhichHairTouch, 4);
+    press(room->itemArrow(false));
+    press(room->itemArrow(true));
+    EXPECT_GT(room->itemThumb(kHair, 4)->runningActionCount(), 0u) << "back on its page, the worn one still wiggles";
     // The head piece's second page shows 6-9; 10 is parked off the screen.
     backToCategories();
     openCategory(kHeadPiece);
