@@ -495,7 +495,7 @@ def ring_drawing(n, spec, m, local):
         top.append(f'<rect x="-5" y="{cy - 26}" width="10" height="46" rx="5" fill="url(#{gid}_band)" stroke="{line}" stroke-width="3"/>')
         top.append(f'<g fill="#ffffff" opacity="0.8"><circle cx="-32" cy="{cy - 26}" r="6"/><circle cx="32" cy="{cy - 26}" r="6"/></g>')
     setting = f'<g transform="translate(0,{cy - 12:.1f}) scale(2.6) translate(0,{-cy:.1f})">' + "".join(top) + '</g>'
-    body = (f'<g id="ring{n}"><g transform="{svg_matrix(m)}"><g transform="translate({lx:.1f},0)">'
+    body = (f'<g id="ring{n}"><g transform="{svg_matrix(m)}"><g>'
             + "".join(parts) + setting + '</g></g></g>')
     # the thumbnail: the same ring standing on its own, its band seen as a hoop
     hoop = (f'<ellipse cx="0" cy="40" rx="78" ry="30" fill="none" stroke="{line}" stroke-width="22"/>'

@@ -89,9 +89,9 @@ def glow_group():
             '<rect x="-140" y="-350" width="280" height="700" fill="url(#gHeart)"/>'
             # bands of pearl light that shift across the nail
             f'<path d="M -140,-120 C -40,-180 40,-60 140,-140 L 140,-70 C 40,10 -40,-110 -140,-40 Z" fill="{Q}" '
-            'opacity="0.55" filter="url(#pb12)"/>'
+            'opacity="0.3" filter="url(#pb12)"/>'
             f'<path d="M -140,130 C -40,60 40,190 140,110 L 140,170 C 40,250 -40,120 -140,190 Z" fill="{P}" '
-            'opacity="0.5" filter="url(#pb12)"/>'
+            'opacity="0.3" filter="url(#pb12)"/>'
             f'<g fill="{L}">{specks}</g>'
             f'<path d="M -50,200 C -66,80 -66,-60 -46,-270" fill="none" stroke="{L}" stroke-width="34" '
             'stroke-linecap="round" opacity="0.9" filter="url(#pb12)"/></g>')
