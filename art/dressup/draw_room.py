@@ -208,27 +208,28 @@ def ui():
 
   <!-- arrows, 80 x 56: next points down, previous up -->
   <g id="next" transform="translate(300,100)">
-    <rect x="-36" y="-24" width="72" height="50" rx="25" fill="url(#goldRim)"/>
-    <rect x="-31" y="-20" width="62" height="42" rx="21" fill="url(#mintBody)" stroke="#22806f" stroke-width="2"/>
+    <rect x="-34" y="-21" width="68" height="42" rx="21" fill="url(#goldRim)"/>
+    <rect x="-29" y="-17" width="58" height="34" rx="17" fill="url(#mintBody)" stroke="#22806f" stroke-width="2"/>
     <path d="M -22,-14 C -20,-20 20,-20 22,-14 C 10,-16 -10,-16 -22,-14 Z" fill="url(#gloss)"/>
     <path d="{arrow}" fill="none" stroke="#22806f" stroke-width="10" stroke-linecap="round" stroke-linejoin="round" transform="translate(0,1) scale(0.6)"/>
     <path d="{arrow}" fill="none" stroke="#ffffff" stroke-width="5" stroke-linecap="round" stroke-linejoin="round" transform="translate(0,1) scale(0.6)"/>
   </g>
   <g id="prev" transform="translate(400,100) scale(1,-1)">
-    <rect x="-36" y="-24" width="72" height="50" rx="25" fill="url(#goldRim)"/>
-    <rect x="-31" y="-20" width="62" height="42" rx="21" fill="url(#mintBody)" stroke="#22806f" stroke-width="2"/>
+    <rect x="-34" y="-21" width="68" height="42" rx="21" fill="url(#goldRim)"/>
+    <rect x="-29" y="-17" width="58" height="34" rx="17" fill="url(#mintBody)" stroke="#22806f" stroke-width="2"/>
     <path d="M -22,14 C -20,20 20,20 22,14 C 10,16 -10,16 -22,14 Z" fill="url(#gloss)"/>
     <path d="{arrow}" fill="none" stroke="#22806f" stroke-width="10" stroke-linecap="round" stroke-linejoin="round" transform="translate(0,1) scale(0.6)"/>
     <path d="{arrow}" fill="none" stroke="#ffffff" stroke-width="5" stroke-linecap="round" stroke-linejoin="round" transform="translate(0,1) scale(0.6)"/>
   </g>
 
-  <!-- the category panel's tab, 64 x 96: a chevron pointing left (bring the panel in); the game mirrors it while open -->
+  <!-- the category panel's tab, 64 x 96, symmetric: a chevron pointing left (bring the panel in); the game mirrors it while open -->
   <g id="tabCategories" transform="translate(300,300)">
-    <path d="M 30,-44 C -10,-44 -30,-30 -30,0 C -30,30 -10,44 30,44 Z" fill="url(#goldRim)"/>
-    <path d="M 30,-38 C -4,-38 -24,-26 -24,0 C -24,26 -4,38 30,38 Z" fill="url(#roseBody)" stroke="#b82d6f" stroke-width="2"/>
-    <path d="M 20,-30 C 0,-30 -14,-22 -16,-10 C -4,-18 8,-20 20,-20 Z" fill="url(#gloss)"/>
-    <path d="M 10,-16 L -6,0 L 10,16" fill="none" stroke="#b82d6f" stroke-width="11" stroke-linecap="round" stroke-linejoin="round"/>
-    <path d="M 10,-16 L -6,0 L 10,16" fill="none" stroke="#ffffff" stroke-width="6" stroke-linecap="round" stroke-linejoin="round"/>
+    <rect x="-30" y="-44" width="60" height="88" rx="30" fill="#381440" opacity="0.15" transform="translate(0,3)"/>
+    <rect x="-30" y="-44" width="60" height="88" rx="30" fill="url(#goldRim)"/>
+    <rect x="-25" y="-39" width="50" height="78" rx="25" fill="url(#roseBody)" stroke="#b82d6f" stroke-width="2"/>
+    <path d="M -18,-22 C -16,-36 16,-36 18,-22 C 8,-28 -8,-28 -18,-22 Z" fill="url(#gloss)"/>
+    <path d="M 7,-16 L -9,0 L 7,16" fill="none" stroke="#b82d6f" stroke-width="11" stroke-linecap="round" stroke-linejoin="round"/>
+    <path d="M 7,-16 L -9,0 L 7,16" fill="none" stroke="#ffffff" stroke-width="6" stroke-linecap="round" stroke-linejoin="round"/>
   </g>
   <!-- the item panel's tab, 72 x 72: back to the categories (four little tiles) -->
   <g id="tabItems" transform="translate(420,300)">
@@ -246,7 +247,7 @@ def ui():
   {card("cardHead", 96, 86, "cardFill")}
   {card("cardDress", 96, 168, "cardFill")}
   {card("cardFour", 96, 120, "cardFill")}
-  {card("cardCategory", 96, 104, "catFill", rim="#bf9cf0")}
+  {card("cardCategory", 96, 100, "catFill", rim="#bf9cf0")}
 </svg>
 '''
     (HERE / "ui.svg").write_text(svg)

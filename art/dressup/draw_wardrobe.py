@@ -828,14 +828,18 @@ def shoes_all():
              stroke(both("M 352,846 C 354,870 354,890 358,904"), W, 2.6, 0.45),
              piece(heart_d(375, 880, 5), "#ffc9de", "#b82d6f", 1) + piece(heart_d(405, 880, 5), "#ffc9de", "#b82d6f", 1)]
     add(4, parts)
-    # 5: shiny pumps with a small heel and a bow
-    c, g, d = basic("berry", top=858)
-    heel = "M 344,896 L 340,914 L 348,914 L 350,900 Z"
+    # 5: shiny pointed pumps on a slim heel, with a bow on the toe
+    c = fam("berry")
+    g = S.grad(c, x2=1, y2=0.6)
+    d = ("M 354,854 C 350,870 346,890 350,906 C 356,918 364,920 369,921 C 374,920 382,918 388,906 C 392,890 388,870 385,854 "
+         "Q 369,866 354,854 Z")
+    heel = "M 343,890 L 339,918 L 345,918 L 350,896 Z"
     parts = [pair(heel, c[3], c[3], 1), pair(d, f"url(#{g})", c[3]),
-             stroke(both("M 350,868 Q 369,878 388,868"), c[3], 1.6, 0.8)]
+             stroke(both("M 356,860 Q 369,872 383,860"), c[3], 1.6, 0.8),
+             pair("M 354,854 Q 369,866 385,854 L 383,860 Q 369,872 356,860 Z", c[2], c[3], 1)]
     for cx in (369, 411):
-        parts.append(bow(cx, 868, 8, "#ffc9de", c[3]))
-    parts.append(stroke(both("M 352,872 Q 354,892 360,904"), W, 3, 0.6))
+        parts.append(bow(cx, 880, 8, "#ffc9de", c[3]))
+    parts.append(stroke(both("M 353,872 Q 352,892 358,906"), W, 3, 0.6))
     add(5, parts)
     # 6: espadrilles: a woven toe, a braided sole and ribbons tied round the ankle
     c = fam("gold")
