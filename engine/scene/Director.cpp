@@ -209,14 +209,18 @@ int Director::touchIndex(int finger) const {
 }
 
 void Director::deliverMoves() {
+    bool anyMoved = false;
+    for (const Finger& f : fingers_) anyMoved = anyMoved || f.movePending;
+    if (!anyMoved) return;
+    // A move carries every finger that is down, as a phone's move event does, so that a finger held still is the
+    // pivot of a turn or a pinch rather than missing from it.
     batch_.clear();
     for (Finger& f : fingers_) {
-        if (!f.movePending) continue;
+        f.touch.moveTo(f.movePending ? f.pending : f.touch.location());
         f.movePending = false;
-        f.touch.moveTo(f.pending);
         batch_.push_back(&f.touch);
     }
-    if (!batch_.empty()) dispatcher_->dispatchTouches(EventDispatcher::Phase::Moved, batch_);
+    dispatcher_->dispatchTouches(EventDispatcher::Phase::Moved, batch_);
 }
 
 void Director::touchBegan(int finger, float x, float y) {

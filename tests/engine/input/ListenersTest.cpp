@@ -117,6 +117,19 @@ TEST_F(Listeners, AtMostOneMovePerFingerPerFrameAndOnlyTheFirstFingerWithoutMult
     director().touchMoved(1, 420, 400);
     frames(1);
     EXPECT_EQ(widest, 2u);  // a pinch arrives as one event
+
+    // A turn about a finger held still: the still finger comes with the moving one, where it stays.
+    widest = 0;
+    Vec2 pivot;
+    all->onMoved = [&](const std::vector<Touch*>& t, Event*) {
+        widest = std::max(widest, t.size());
+        for (Touch* touch : t)
+            if (touch->id() == 1) pivot = touch->location();
+    };
+    director().touchMoved(0, 140, 520);
+    frames(1);
+    EXPECT_EQ(widest, 2u);
+    EXPECT_EQ(pivot, director().surfaceToDesign({420, 400}));
 }
 
 TEST_F(Listeners, TouchesArriveInDesignSpaceWithYUp) {
