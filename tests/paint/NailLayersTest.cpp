@@ -43,6 +43,8 @@ protected:
         for (float x : {380.f, 400.f, 420.f}) move({x, 512});
         up({420, 512});
     }
+    // The sparkles a stroke raises fly over the nail for a moment; what the nail itself shows is read after them.
+    void letSparklesGo() { wait(1.0f); }
 
     static int cellsOf(const SpriteFloodFill1& layer, Rgba c) {
         int n = 0;
@@ -68,6 +70,7 @@ TEST_F(NailLayersTest, PaintShowsOnlyInsideTheNailsShape) {
     Clipping_finger* nail = makeNail();
     nail->colourLayer->paintEnabled = true;
     paintAcross();
+    letSparklesGo();
     EXPECT_EQ(rgba(nail->colourLayer->canvasGrid[SpriteFloodFill1::cell(20, 20)]), kRed);
     EXPECT_EQ(rgba(nail->colourLayer->canvasGrid[SpriteFloodFill1::cell(4, 20)]), kRed);
     EXPECT_EQ(shown(kInside), (Rgba{255, 0, 0, 255}));
@@ -120,6 +123,7 @@ TEST_F(NailLayersTest, AClearedNailCanBePaintedAgainWithTheSameColour) {
     EXPECT_EQ(cellsOf(colour, kRed), 0) << "the grid must not keep colour that is no longer shown";
     EXPECT_EQ(shown(kInside), (Rgba{255, 255, 255, 255}));
     paintAcross();
+    letSparklesGo();
     EXPECT_EQ(shown(kInside), (Rgba{255, 0, 0, 255}));
 }
 
