@@ -25,8 +25,8 @@ class cameraView : public Layer {
 public:
     static constexpr int kSets = 3;
     static constexpr int kEffects = 6;
-    static constexpr int kEmitters = 9;  // effects 1-5, then the four emitters of effect 6
-    static constexpr int kRainbowRain = 6;
+    static constexpr int kEmitters = 9;         // effects 1-5, then the four emitters of effect 6
+    static constexpr int kTopCentreEffect = 6;  // its four emitters pour from the top centre
 
     enum DragTarget { kNothing = 0, kBoy = 1, kGirl = 2 };
 

@@ -44,8 +44,8 @@ void cameraView::generateParticle() {
     const bool on = effectOn[ix(i)];
     particleThumb[ix(i)]->setImage(
         getFormatedString(on ? "camera_particleThumbselected%d.png" : "camera_particleThumb%d.png", i));
-    const int first = i == kRainbowRain ? kRainbowRain : i;
-    const int last = i == kRainbowRain ? kEmitters : i;
+    const int first = i == kTopCentreEffect ? kTopCentreEffect : i;
+    const int last = i == kTopCentreEffect ? kEmitters : i;
     for (int e = first; e <= last; ++e) {
         if (on) {
             effect[ix(e)]->reset();
