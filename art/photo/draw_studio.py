@@ -397,7 +397,7 @@ def ui_svg():
     <path d="M -24,10 L -24,18 L 24,18 L 24,10" stroke="#ffffff" stroke-width="5" fill="none" stroke-linecap="round" stroke-linejoin="round"/>
     <path d="M -52,-8 L -46,0 L -52,8 L -58,0 Z M 52,-8 L 58,0 L 52,8 L 46,0 Z" fill="#ffffff"/>
   </g>
-  <!-- the background panel, 340 x 110 around three thumbnails; the effect panel, 580 x 110 around six -->
+  <!-- the background panel, 340 x 110 around three thumbnails; the effect panel, 592 x 110 around six -->
   <g id="galleryPanel" transform="translate(1100,100)">
     <rect x="-168" y="-52" width="336" height="108" rx="44" fill="#381440" opacity="0.15"/>
     <rect x="-168" y="-55" width="336" height="106" rx="44" fill="url(#panelRim)"/>
@@ -405,10 +405,10 @@ def ui_svg():
     <rect x="-150" y="-42" width="300" height="20" rx="10" fill="#ffffff" opacity="0.5"/>
   </g>
   <g id="particlePanel" transform="translate(1100,300)">
-    <rect x="-288" y="-52" width="576" height="108" rx="44" fill="#381440" opacity="0.15"/>
-    <rect x="-288" y="-55" width="576" height="106" rx="44" fill="url(#panelRim)"/>
-    <rect x="-281" y="-48" width="562" height="92" rx="38" fill="url(#panelFill)" stroke="#b82d6f" stroke-width="2"/>
-    <rect x="-270" y="-42" width="540" height="20" rx="10" fill="#ffffff" opacity="0.5"/>
+    <rect x="-294" y="-52" width="588" height="108" rx="44" fill="#381440" opacity="0.15"/>
+    <rect x="-294" y="-55" width="588" height="106" rx="44" fill="url(#panelRim)"/>
+    <rect x="-287" y="-48" width="574" height="92" rx="38" fill="url(#panelFill)" stroke="#b82d6f" stroke-width="2"/>
+    <rect x="-276" y="-42" width="552" height="20" rx="10" fill="#ffffff" opacity="0.5"/>
   </g>
   {"".join(thumbs)}
   {card("cardSet", 88, 88, "cardFill")}
