@@ -44,118 +44,38 @@ constexpr Vec2 kNextAt{714, 233};
 constexpr Vec2 kPrevAt{714, 820};
 constexpr Vec2 kCategoryTabAt{600, 238};
 constexpr Vec2 kItemTabAt{612, 238};
-constexpr Vec2 kParkedThumb{1714, 820};     // where every thumbnail is made
-constexpr Vec2 kOffScreen{100000, 100000};  // head pieces 10-12 are not offered here
+constexpr Vec2 kParkedThumb{1714, 820};  // where every thumbnail is made
 
 constexpr Vec2 kCategoryPlaces[] = {{},         {708, 749}, {708, 638}, {708, 528}, {708, 416},
                                     {708, 304}, {708, 749}, {708, 638}, {708, 528}};
 
 // Where each item thumbnail of a category stands, from item 0 ("none"); a page shows a run of them in one column.
+// Thumbnails past the places given keep where they were made, off the panel.
 struct ThumbPlaces {
-    int count;  // places given; the rest keep where they were made
+    int count;
     Vec2 at[15];
 };
-constexpr Vec2 kThreeDresses[3] = {{710, 671}, {710, 485}, {707, 294}};
-constexpr Vec2 kFourRow[4] = {{708, 721}, {708, 580}, {709, 442}, {707, 295}};
+constexpr Vec2 kOffScreen{100000, 100000};                                  // head pieces 10-12 are not offered here
+constexpr Vec2 kD1{710, 671}, kD2{710, 485}, kD3{707, 294};                 // three dresses a page
+constexpr Vec2 kR1{708, 721}, kR2{708, 580}, kR3{709, 442}, kR4{707, 295};  // four accessories a page
+// clang-format off
 const ThumbPlaces kItemPlaces[] = {
     {},
-    {11,
-     {{710, 702},
-      {710, 520},
-      {709, 300},
-      {710, 702},
-      {710, 509},
-      {709, 341},
-      {710, 702},
-      {710, 509},
-      {709, 341},
-      {710, 702},
-      {710, 509}}},
-    {13,
-     {{709, 753},
-      {709, 657},
-      {709, 562},
-      {706, 473},
-      {709, 386},
-      {709, 295},
-      {709, 753},
-      {709, 657},
-      {709, 562},
-      {706, 473},
-      kOffScreen,
-      kOffScreen,
-      kOffScreen}},
-    {15,
-     {kThreeDresses[0],
-      kThreeDresses[1],
-      kThreeDresses[2],
-      kThreeDresses[0],
-      kThreeDresses[1],
-      kThreeDresses[2],
-      kThreeDresses[0],
-      kThreeDresses[1],
-      kThreeDresses[2],
-      kThreeDresses[0],
-      kThreeDresses[1],
-      kThreeDresses[2],
-      {710, 671},
-      {710, 510},
-      {707, 330}}},
-    {12,
-     {kFourRow[0], kFourRow[1], kFourRow[2], kFourRow[3], kFourRow[0], kFourRow[1], kFourRow[2], kFourRow[3],
-      kFourRow[0], kFourRow[1], kFourRow[2], kFourRow[3]}},
-    {13,
-     {kFourRow[0],
-      kFourRow[1],
-      kFourRow[2],
-      kFourRow[3],
-      kFourRow[0],
-      kFourRow[1],
-      kFourRow[2],
-      kFourRow[3],
-      kFourRow[0],
-      kFourRow[1],
-      kFourRow[2],
-      kFourRow[3],
-      {708, 721}}},
-    {11,
-     {{708, 731},
-      {708, 620},
-      {709, 462},
-      {707, 305},
-      {708, 721},
-      {708, 580},
-      {709, 442},
-      {707, 315},
-      {720, 700},
-      {708, 580},
-      {709, 420}}},
-    {11,
-     {{708, 721},
-      {708, 580},
-      {709, 442},
-      {707, 310},
-      {708, 721},
-      {708, 580},
-      {709, 442},
-      {707, 315},
-      {708, 721},
-      {708, 580},
-      {709, 442}}},
-    {12,
-     {{708, 721},
-      {708, 580},
-      {709, 442},
-      {707, 305},
-      {708, 721},
-      {708, 580},
-      {709, 442},
-      {707, 305},
-      {708, 721},
-      {708, 580},
-      {709, 442},
-      {707, 305}}},
+    {11, {{710, 702}, {710, 520}, {709, 300}, {710, 702}, {710, 509}, {709, 341}, {710, 702}, {710, 509}, {709, 341},
+          {710, 702}, {710, 509}}},
+    {13, {{709, 753}, {709, 657}, {709, 562}, {706, 473}, {709, 386}, {709, 295}, {709, 753}, {709, 657}, {709, 562},
+          {706, 473}, kOffScreen, kOffScreen, kOffScreen}},
+    {15, {kD1, kD2, kD3, kD1, kD2, kD3, kD1, kD2, kD3, kD1, kD2, kD3, {710, 671}, {710, 510}, {707, 330}}},
+    {12, {kR1, kR2, kR3, kR4, kR1, kR2, kR3, kR4, kR1, kR2, kR3, kR4}},
+    {13, {kR1, kR2, kR3, kR4, kR1, kR2, kR3, kR4, kR1, kR2, kR3, kR4, {708, 721}}},
+    {11, {{708, 731}, {708, 620}, {709, 462}, {707, 305}, {708, 721}, {708, 580}, {709, 442}, {707, 315}, {720, 700},
+          {708, 580}, {709, 420}}},
+    {11, {{708, 721}, {708, 580}, {709, 442}, {707, 310}, {708, 721}, {708, 580}, {709, 442}, {707, 315}, {708, 721},
+          {708, 580}, {709, 442}}},
+    {12, {{708, 721}, {708, 580}, {709, 442}, {707, 305}, {708, 721}, {708, 580}, {709, 442}, {707, 305}, {708, 721},
+          {708, 580}, {709, 442}, {707, 305}}},
 };
+// clang-format on
 
 AudioEngine* sound() {
     Director* director = Director::get();
