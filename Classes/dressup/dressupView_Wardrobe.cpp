@@ -32,18 +32,18 @@ struct Category {
 constexpr Page kHairPages[] = {{0, 2}, {3, 5}, {6, 8}, {9, 10}};
 constexpr Page kHeadPiecePages[] = {{0, 5}, {6, 10}};
 constexpr Page kDressPages[] = {{0, 2}, {3, 5}, {6, 8}, {9, 11}, {12, 14}};
-constexpr Page kTwelvePages[] = {{0, 3}, {4, 7}, {8, 11}};  // earrings, necklaces and shoes: item 12 is on none
-constexpr Page kTenPages[] = {{0, 3}, {4, 7}, {8, 10}};
+constexpr Page kFourAPageToEleven[] = {{0, 3}, {4, 7}, {8, 11}};  // item 12 of the earrings and necklaces is on none
+constexpr Page kFourAPageToTen[] = {{0, 3}, {4, 7}, {8, 10}};
 const Category kCategories[kGarmentCount + 1] = {
     {},
     {"choose a nice hair style.mp3", kHairPages},
     {"choose a nice head piece.mp3", kHeadPiecePages},
     {"select  a nice dress.mp3", kDressPages},
-    {"choose a nice pair of earings.mp3", kTwelvePages},
-    {"select a suitable necklace.mp3", kTwelvePages},
-    {"choose a great bottom.mp3", kTenPages},
-    {"Pick a nice top.mp3", kTenPages},
-    {"pick a nice pair of shoes.mp3", kTwelvePages},
+    {"choose a nice pair of earings.mp3", kFourAPageToEleven},
+    {"select a suitable necklace.mp3", kFourAPageToEleven},
+    {"choose a great bottom.mp3", kFourAPageToTen},
+    {"Pick a nice top.mp3", kFourAPageToTen},
+    {"pick a nice pair of shoes.mp3", kFourAPageToEleven},
 };
 
 constexpr const char* kPraise[] = {"favourite one.mp3", "lovely.mp3",    "marvelous.mp3", "nice.mp3", "superb.mp3",
