@@ -467,7 +467,8 @@ print("wrote sets.svg, ui.svg, particles/bits.svg")
 
 def stage():
     """stage.tsv: each set with Emma and John where the studio puts them, and a scatter of one effect's pictures
-    standing in for the running particles; then the popup with the frame over a photo of set 1."""
+    standing in for the running particles; then the popup, with set 2 standing in for a photo, shown the size of
+    the frame's opening (550 x 783, that is 0.86 and 0.91 of the frame)."""
     def girl(hair, dress, shoes, extra=()):
         # Emma's layer: scale 0.9 inside her holder at (289, 468): a layer point p lands on (-72.6, 9.2) + 0.9 p
         def at(x, y):
@@ -519,7 +520,7 @@ def stage():
                effect("camera_particle5.png", 5, 60, 30, False))
     out.append("[stage popup 768x1280 0.8]\ncamera_bg1.png               384,512        scale=1,1.27\n" + john() + girl(4, 1, 9) +
                "PopUp_Bg.png                 384,512\n"
-               "camera_bg2.png               387,512        scale=0.86,0.91\n"
+               "camera_bg2.png               387,512        scale=0.7161,0.7646\n"
                "cameraView_frame.png         384,512\nstng_Close.png               680,915\nSettingDownload_Btn.png      384,120\n")
     (HERE / "stage.tsv").write_text("\n".join(out))
 
