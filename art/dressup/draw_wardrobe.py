@@ -349,8 +349,8 @@ def polka_dress():
 
 def fairy_dress():
     # 8: a fairy dress of layered petals, with leaf straps and a flower at the shoulder
-    c = fam("leaf")
-    p = fam("mint")
+    c = fam("mint")
+    p = ("#d8f7ff", "#9fe3f2", "#5cc3d8", "#22806f")
     g = S.grad(c)
     gp = S.grad(p)
     bod = sym(bodice_left("sweet", hem_y=400, hem_half=36))
