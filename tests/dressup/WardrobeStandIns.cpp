@@ -59,12 +59,22 @@ void addStandIn(const fs::path& dir, const std::string& name, int w, int h, uint
     Image(w, h, std::move(rgba), false).savePng((dir / name).string(), true);
 }
 
+// The folder goes when the test program ends.
+struct Made {
+    std::string dir;
+    bool own = false;
+    ~Made() {
+        std::error_code ignored;
+        if (own) fs::remove_all(dir, ignored);
+    }
+};
+
 }  // namespace
 
 const std::string& wardrobeAssets() {
-    static const std::string made = [] {
+    static const Made made = [] {
         std::string pattern = (fs::temp_directory_path() / "velmora-wardrobe-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) return std::string(VELMORA_SOURCE_DIR) + "/assets";
+        if (!mkdtemp(pattern.data())) return Made{std::string(VELMORA_SOURCE_DIR) + "/assets", false};
         fs::path dir(pattern);
         for (const auto& asset : fs::directory_iterator(fs::path(VELMORA_SOURCE_DIR) / "assets"))
             fs::create_symlink(asset.path(), dir / asset.path().filename());
@@ -78,9 +88,9 @@ const std::string& wardrobeAssets() {
                            static_cast<uint8_t>(120 + c * 15), 200, static_cast<uint8_t>(255 - n * 8));
             }
         }
-        return dir.string();
+        return Made{dir.string(), true};
     }();
-    return made;
+    return made.dir;
 }
 
 }  // namespace velmora::test

@@ -7,7 +7,7 @@
 
 namespace velmora::test {
 
-// Made once per test program, in a temporary folder that lives as long as the machine keeps it.
+// Made once per test program, in a temporary folder removed when the program ends.
 const std::string& wardrobeAssets();
 
 }  // namespace velmora::test
