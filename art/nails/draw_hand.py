@@ -81,7 +81,7 @@ FINGER_BUILD = {1: (1900, 124, 212), 2: (2080, 124, 214), 3: (2160, 124, 214), 4
 def finger_outline(i):
     """Points of finger i's outline in phone units, from the base's left, round the tip, to the base's right."""
     length, wt, wb = FINGER_BUILD[i]
-    ext = length + (260 if i != 5 else 40)   # runs on into the palm
+    ext = length + {1: 90, 4: 90, 5: 40}.get(i, 260)   # runs on into the palm, no further than its edge
     m = nail_frame(i)
 
     def hw(y):
@@ -143,8 +143,9 @@ def hand_drawing():
     l4, _, w4 = FINGER_BUILD[4]
     l5, _, w5 = FINGER_BUILD[5]
     palm_pts = [
-        frame_pt(4, w4 * 0.95, l4 * 0.8),
-        frame_pt(4, w4 * 0.9, l4 * 1.05),
+        frame_pt(4, half_width(4, l4 * 0.8) * 0.98, l4 * 0.8),
+        frame_pt(4, half_width(4, l4), l4 * 1.0),
+        frame_pt(4, half_width(4, l4) * 1.0, l4 + 90),
         (700, -380),                                 # the web between index finger and thumb
         frame_pt(5, -w5 * 0.5, l5 * 0.62),
         frame_pt(5, 0, l5 * 0.8),
@@ -153,8 +154,9 @@ def hand_drawing():
         frame_pt(5, half_width(5, l5 * 1.0) * 0.9, l5 * 1.16),
         (505, 330), (520, 760), (-120, 760), (-105, 330),       # wrist and forearm
         (-150, 40), (-175, -260),
-        frame_pt(1, -w1 * 1.0, l1 * 1.1),
-        frame_pt(1, -w1 * 0.95, l1 * 0.8),
+        frame_pt(1, -half_width(1, l1), l1 + 90),
+        frame_pt(1, -half_width(1, l1), l1 * 1.0),
+        frame_pt(1, -half_width(1, l1 * 0.8) * 0.98, l1 * 0.8),
         web(1, 2), web(2, 3), web(3, 4),
     ]
     palm = smooth(palm_pts, closed=True, tension=0.9)
