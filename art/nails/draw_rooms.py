@@ -230,7 +230,9 @@ def room(n, rnd):
         o.append(wallpaper("stars", "#f6efff", "#dfcafa", rnd))
         view = ('<rect x="260" y="120" width="250" height="400" fill="url(#skyNight)"/>'
                 + "".join(f'<circle cx="{rnd.uniform(270, 500):.0f}" cy="{rnd.uniform(130, 420):.0f}" r="{rnd.uniform(1.5, 3):.1f}" fill="#ffffff"/>' for _ in range(30))
-                + '<circle cx="440" cy="200" r="34" fill="#fff8d1"/><circle cx="456" cy="190" r="30" fill="#2a1f55"/>')
+                + '<mask id="moon4" maskUnits="userSpaceOnUse" x="380" y="140" width="120" height="120">'
+                '<circle cx="440" cy="200" r="35" fill="#ffffff"/><circle cx="456" cy="190" r="30" fill="#000000"/></mask>'
+                '<circle cx="440" cy="200" r="34" fill="#fff8d1" mask="url(#moon4)"/>')
         o.append(window(260, 120, 250, 400, view, "#ffffff"))
         o.append('<path d="M 0,0 C 60,200 40,600 0,900 L 0,0 Z" fill="#ffc9de" opacity="0.9"/>'
                  '<path d="M 0,0 C 120,180 140,600 60,1000 L 0,1000 Z" fill="#ffc9de" opacity="0.55"/>'
@@ -280,7 +282,10 @@ def room(n, rnd):
         o.append(f'<rect x="0" y="0" width="{W}" height="{H}" fill="url(#skyNight)"/>')
         o += [f'<circle cx="{rnd.uniform(0, 768):.0f}" cy="{rnd.uniform(0, 600):.0f}" r="{rnd.uniform(1.2, 3.2):.1f}" fill="#ffffff" opacity="{rnd.uniform(0.5, 1):.2f}"/>'
               for _ in range(90)]
-        o.append('<circle cx="600" cy="180" r="70" fill="#fff8d1"/><circle cx="630" cy="160" r="62" fill="#3a2f6e"/>')
+        o.append('<mask id="moon6" maskUnits="userSpaceOnUse" x="0" y="0" width="768" height="400">'
+                 '<circle cx="600" cy="180" r="72" fill="#ffffff"/><circle cx="632" cy="158" r="62" fill="#000000"/></mask>'
+                 '<circle cx="600" cy="180" r="110" fill="#fff8d1" opacity="0.18" filter="url(#rb8)"/>'
+                 '<circle cx="600" cy="180" r="70" fill="#fff8d1" mask="url(#moon6)"/>')
         for k in range(14):
             x = k * 58
             h = rnd.uniform(120, 300)
