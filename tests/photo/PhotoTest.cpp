@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <memory>
+#include <string_view>
 
 #include "Classes/shell/demoClass.h"
 #include "StudioTest.h"
@@ -132,6 +134,31 @@ TEST_F(PhotoTest, TheBackKeyWhileThePopupIsStillGrowingLeaves) {
     backKey();
     EXPECT_EQ(standInsMade, 1);
     EXPECT_EQ(lastStandIn, Destination::Board);
+}
+
+// A full disk: every write fails, as the real one reports it.
+class FullDisk : public Files {
+public:
+    using Files::Files;
+    bool write(std::string_view, const void*, size_t) override { return false; }
+};
+
+// A photo that cannot be written leaves the popup shut, so the older photo in the file is neither shown nor handed
+// to the gallery as the new one.
+TEST_F(PhotoTest, APhotoThatCannotBeWrittenLeavesThePopupShut) {
+    enter();
+    press(studio->camera());
+    settle();
+    press(studio->closer());
+    setFiles(std::make_unique<FullDisk>(files().assetsDir(), files().writableDir()));
+    wait(0.5f);
+    press(studio->camera());
+    EXPECT_EQ(played("camera click.mp3"), 2);
+    settle();
+    EXPECT_EQ(studio->popup()->scaleX(), 0);
+    press(studio->saver());
+    EXPECT_EQ(gallerySaves(), 0);
+    EXPECT_TRUE(logged("not handed on"));
 }
 
 }  // namespace
