@@ -217,7 +217,8 @@ TEST_F(DesktopWindow, CtrlDragIsTheSecondFingerAroundTheFirst) {
     EXPECT_TRUE(near(log, "probe began 1", 300, 500)) << log;
     EXPECT_TRUE(near(log, "probe moved 1", 500, 700)) << log;
     EXPECT_TRUE(near(log, "probe ended 0", 300, 500)) << "the first finger stayed where the drag began\n" << log;
-    EXPECT_EQ(log.find("probe moved 0"), std::string::npos) << log;
+    // A move carries every finger that is down, so the pivot comes with it, where it stays.
+    EXPECT_TRUE(near(log, "probe moved 0", 300, 500)) << log;
 }
 
 TEST_F(DesktopWindow, HidingTheWindowPausesTheGameAndShowingItResumes) {
