@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <memory>
 #include <vector>
 
@@ -42,7 +43,7 @@ protected:
 
     void build(const FigurePlacement& placement = kWardrobePlacement) {
         girl.build(layer, placement);
-        girl.dressFromMakeover(scene, [this](int garment, int item) { worn.push_back({garment, item}); });
+        girl.dressFromMakeover(scene, [this](int garment, int item) { worn.emplace_back(garment, item); });
     }
 
     // A face image as the makeup table writes it: the whole canvas, premultiplied, one block of colour.
@@ -89,7 +90,7 @@ TEST_F(FigureTest, WithNothingChosenSheIsPlainWithHerOwnFace) {
     EXPECT_TRUE(shows(girl.dress, "dressup_dress_15.png"));
     EXPECT_TRUE(shows(girl.eyeBall, "Dv_EyeBallused0.png"));
     for (const Node* shown :
-         {(Node*)girl.hair, (Node*)girl.dress, (Node*)girl.shoes, (Node*)girl.eyeBrow, (Node*)girl.eyeLash})
+         std::initializer_list<const Node*>{girl.hair, girl.dress, girl.shoes, girl.eyeBrow, girl.eyeLash})
         EXPECT_TRUE(shown->visible());
     for (const Node* hidden : {girl.bow, girl.earing, girl.neckless, girl.pent, girl.top})
         EXPECT_FALSE(hidden->visible());
