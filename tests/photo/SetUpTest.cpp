@@ -84,6 +84,31 @@ TEST_F(SetUpTest, TheOpeningLineTheWakingBackKeyTheQuietStartAndTheDialogueFollo
     EXPECT_EQ(studio->line()->string(), kEmmasReply);
 }
 
+TEST_F(SetUpTest, EmmaWearsWhatTheWardrobeLeftLayeredForTheStudio) {
+    WhichEyeBallTouch = 3;
+    WhichHairTouch = 4;
+    hair_hue_color = 1.5f;
+    WhichCrownTouch = 2;
+    WhichDressTouch = 3;  // with a bottom recorded after it, the bottom and the plain top win
+    WhichPentTouch = 2;
+    WhichShoesTouch = 5;
+    studio = enter(0);
+    const GirlFigure& girl = studio->figure();
+    EXPECT_TRUE(shows(girl.eyeBall, "Dv_EyeBallused3.png"));
+    EXPECT_TRUE(shows(girl.hair, "dressup_hair4.png"));
+    EXPECT_FLOAT_EQ(girl.hair->getHue(), 1.5f);
+    EXPECT_TRUE(girl.bow->visible() && shows(girl.bow, "dressup_bow2.png"));
+    EXPECT_FALSE(girl.dress->visible());
+    EXPECT_TRUE(girl.pent->visible() && shows(girl.pent, "dressup_pent2.png"));
+    EXPECT_TRUE(girl.top->visible() && shows(girl.top, "dressup_top11.png"));
+    EXPECT_TRUE(girl.shoes->visible() && shows(girl.shoes, "dressup_shoes5.png"));
+    EXPECT_EQ(girl.shoes->position(), (Vec2{402, 139}));
+    EXPECT_EQ(girl.hair->z(), 11);
+    EXPECT_EQ(girl.earing->z(), 11);
+    EXPECT_EQ(girl.bow->z(), 12);
+    EXPECT_TRUE(logged("neck=>0 hair=>4 crown=>2"));
+}
+
 // The first number drawn at creation chooses John's first pair; pair 7 is his laugh.
 TEST_F(SetUpTest, JohnLaughsAloudOnlyInHisLaughingPairAndKeepsPlayingWhileDragged) {
     uint32_t seed = 1;
