@@ -24,7 +24,7 @@ TREES = [(21, -168), (24, -13), (576, -150), (753, -190), (524, 116), (677, 110)
          (766, 980)]
 FALL1, FALL2 = (711, 20), (415, 466)
 HOUSE_SIZE = (240, 264)
-SIGN_SIZE = (148, 104)
+SIGN_SIZE = (148, 192)   # twice the sign's height: see sign()
 TREE_SIZE = (140, 178)
 FALL1_SIZE = (96, 190)   # in T units
 FALL2_SIZE = (150, 120)
@@ -591,20 +591,30 @@ def house_photo(doc):
 
 
 def sign(doc, gid, text):
-    """A wooden signboard on two short posts, its foot at (0, 0)."""
+    """A wooden signboard on two short posts, its foot at (0, 0).
+
+    The board answers a tap on a box of the picture's own size centred on the foot, so only the picture's lower
+    half (and as much again below the foot) is live: the picture is twice the sign's height, its upper half empty,
+    and the whole sign, name plate and posts, stands within the lower half (SIGN_SIZE)."""
+    top = -SIGN_SIZE[1] / 2 + 4              # the plate's outline stays inside the live half, stroke and all
+    bottom = top + 58                        # the plate's lower edge; the posts show below it down to the foot
+    mid = (top + bottom) / 2
     out = [f'<g id="{gid}">', f'<ellipse cx="0" cy="-5" rx="44" ry="4.5" fill="#2f6b40" opacity="0.35"/>']
     for x in (-44, 44):
-        out.append(lit(doc, rect_d(x - 6, -46, 12, 44, 4), WOOD, (x - 6, -46, x + 6, -2), line_w=2.5, gloss=False))
-    board = "M-68,-98 Q0,-104 68,-98 Q72,-72 68,-42 Q0,-37 -68,-42 Q-72,-72 -68,-98 Z"
-    out.append(lit(doc, board, ("#fff5e0", "#f7dcb8", "#e6b687", "#c98c5c", "#6a3c2c"), (-70, -104, 70, -38), line_w=3.5))
-    out.append('<path d="M-58,-90 Q0,-95 58,-90 Q61,-70 58,-48 Q0,-44 -58,-48 Q-61,-70 -58,-90 Z" fill="none" '
-               'stroke="#c98c5c" stroke-width="2"/>')
+        out.append(lit(doc, rect_d(x - 6, mid, 12, -2 - mid, 4), WOOD, (x - 6, mid, x + 6, -2), line_w=2.5, gloss=False))
+    t, b = top + 3, bottom - 1                # the curves bow out by about 3 units at the top and 1 at the bottom
+    board = (f"M-68,{f(t)} Q0,{f(t - 6)} 68,{f(t)} Q72,{f(mid)} 68,{f(b)} Q0,{f(b + 5)} -68,{f(b)} "
+             f"Q-72,{f(mid)} -68,{f(t)} Z")
+    out.append(lit(doc, board, ("#fff5e0", "#f7dcb8", "#e6b687", "#c98c5c", "#6a3c2c"), (-70, t - 6, 70, b + 5),
+                   line_w=3.5))
+    out.append(f'<path d="M-58,{f(t + 8)} Q0,{f(t + 3)} 58,{f(t + 8)} Q61,{f(mid)} 58,{f(b - 6)} Q0,{f(b - 2)} '
+               f'-58,{f(b - 6)} Q-61,{f(mid)} -58,{f(t + 8)} Z" fill="none" stroke="#c98c5c" stroke-width="2"/>')
     for x in (-58, 58):
-        out.append(f'<circle cx="{x}" cy="-70" r="3.5" fill="#ffc943" stroke="#a5620f" stroke-width="1"/>')
+        out.append(f'<circle cx="{x}" cy="{f(mid)}" r="3.5" fill="#ffc943" stroke="#a5620f" stroke-width="1"/>')
     if text:
         size = 28 if len(text) <= 5 else 23
         for extra in ('fill="#fff5e0" stroke="#fff5e0" stroke-width="5" stroke-linejoin="round"', 'fill="#733d72"'):
-            out.append(f'<text x="0" y="{-70 + size * 0.36:.1f}" text-anchor="middle" font-family="URW Gothic" '
+            out.append(f'<text x="0" y="{mid + size * 0.36:.1f}" text-anchor="middle" font-family="URW Gothic" '
                        f'font-weight="bold" font-size="{size}" {extra}>{text}</text>')
     out.append("</g>")
     return "\n".join(out)

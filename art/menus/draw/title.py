@@ -80,8 +80,27 @@ def hedge(doc, x0, x1, top, bottom, seed, flowers=True):
 
 
 def lily(doc, cx, cy, r, seed, lotus=False):
-    d = (f"M{f(cx)},{f(cy)} L{f(cx + r * 0.95)},{f(cy - r * 0.12)} A{f(r)},{f(r * 0.45)} 0 1,1 {f(cx + r * 0.9)},{f(cy + r * 0.12)} Z")
-    out = [lit(doc, d, LEAF, (cx - r, cy - r * 0.45, cx + r, cy + r * 0.45), line_w=2)]
+    """A round lily pad lying flat on the water (so 0.45 as deep as wide), its notch turned to one side, centred
+    on (cx, cy); a lotus opens on its middle."""
+    rnd = random.Random(seed)
+    ry = r * 0.45
+    turn = rnd.uniform(-30, 30)                     # where the notch points, degrees off the right
+    a1, a2 = math.radians(turn - 11), math.radians(turn + 11)
+
+    def at(a, k=1.0):
+        return cx + r * k * math.cos(a), cy + ry * k * math.sin(a)
+
+    (x1, y1), (x2, y2) = at(a1), at(a2)
+    d = f"M{f(cx)},{f(cy)} L{f(x2)},{f(y2)} A{f(r)},{f(ry)} 0 1,1 {f(x1)},{f(y1)} Z"
+    out = [f'<ellipse cx="{f(cx + 3)}" cy="{f(cy + 4)}" rx="{f(r)}" ry="{f(ry)}" fill="#2f69ad" opacity="0.18"/>',
+           lit(doc, d, LEAF, (cx - r, cy - ry, cx + r, cy + ry), line_w=2)]
+    veins = []
+    for k in range(5):
+        a = math.radians(turn + 60 + k * 60)
+        x, y = at(a, 0.8)
+        veins.append(f"M{f(cx)},{f(cy)} L{f(x)},{f(y)}")
+    out.append(f'<path d="{" ".join(veins)}" fill="none" stroke="#bfe890" stroke-width="1.5" stroke-linecap="round" '
+               f'opacity="0.7"/>')
     if lotus:
         for k, (a, l) in enumerate([(-50, 1.0), (50, 1.0), (-20, 1.15), (20, 1.15), (0, 1.2)]):
             p = (f"M{f(cx)},{f(cy)} C{f(cx - r * 0.25)},{f(cy - r * 0.3 * l)} {f(cx - r * 0.12)},{f(cy - r * 0.6 * l)} {f(cx)},{f(cy - r * 0.7 * l)} "
@@ -142,35 +161,53 @@ def backdrop(doc):
     return "\n".join(out)
 
 
+def shimmer(doc, cx, cy, rx, ry, alpha):
+    """A patch of lighter water that fades out on every side, so a piece has no edge of its own on the pond."""
+    g = doc.rad(cx, cy, rx, [(0, "#c4e8fc", alpha), (0.55, "#c4e8fc", alpha * 0.6), (1, "#c4e8fc", 0)], ry=ry)
+    return f'<ellipse cx="{f(cx)}" cy="{f(cy)}" rx="{f(rx)}" ry="{f(ry)}" fill="{g}"/>'
+
+
+def ripple(x, y, w, opacity=0.75):
+    return (f'<path d="M{f(x)},{f(y)} q{f(w / 2)},-5 {f(w)},0" fill="none" stroke="#ffffff" stroke-width="3" '
+            f'stroke-linecap="round" opacity="{f(opacity)}"/>')
+
+
 def waters(doc):
-    """The pond's foreground: lily pads, lotus flowers and reeds over the water's front edge."""
+    """The pond's foreground: lily pads, lotus flowers, ripples and reeds over the backdrop's pond.
+
+    Each piece is drawn where the title shows it (pieces 1 and 3 are mirrored by the game and so exported
+    mirrored). Nothing reaches a piece's box: the light water fades out before it, and pads keep well inside.
+    Pieces 1 and 2 lie on the open water, left of the bank the couple stands on (from x 430); piece 3 is the
+    rushes and pads at the bank's front edge."""
     out = []
-    pieces = {1: (93, -50, 300, 150), 2: (375, -8, 380, 130), 3: (792, -123, 560, 170)}
-    for n, (x, y, w, h) in pieces.items():
-        cx, cy = x, Y(y)
-        g = [f'<g id="water{n}">']
-        water = doc.lin(0, cy - h / 2, 0, cy + h / 2, [(0, "#8ccdf5", 0), (0.35, "#8ccdf5", 0.75), (1, "#54a3e6", 0.95)])
-        d = blob(cx, cy + h * 0.12, w / 2, h * 0.38, 10, 0.05, n)
-        g.append(f'<path d="{d}" fill="{water}"/>')
-        for k in range(4):
-            g.append(f'<path d="M{f(cx - w * 0.35 + k * w * 0.2)},{f(cy + h * 0.1 + (k % 2) * 14)} q14,-5 28,0" fill="none" '
-                     f'stroke="#ffffff" stroke-width="3" stroke-linecap="round" opacity="0.75"/>')
-        rnd = random.Random(n * 7)
-        if n == 3:
-            for k in range(7):
-                bx = cx - w * 0.42 + k * 26
-                g.append(f'<path d="M{f(bx)},{f(cy + 30)} C{f(bx - 6)},{f(cy - 30)} {f(bx + 4)},{f(cy - 70)} {f(bx + 10 - k)},{f(cy - 90 + k * 4)}" '
-                         f'fill="none" stroke="#55a14f" stroke-width="5" stroke-linecap="round"/>')
-            pads = [(cx - w * 0.44, cy + 10, 40, True), (cx - w * 0.3, cy + 36, 46, False), (cx - w * 0.16, cy + 6, 38, True),
-                    (cx - w * 0.04, cy + 40, 36, False)]
-        elif n == 2:
-            pads = [(cx - w * 0.3, cy + 14, 36, False), (cx + w * 0.05, cy + 26, 44, True), (cx + w * 0.32, cy + 8, 34, False)]
-        else:
-            pads = [(cx - w * 0.1, cy + 20, 40, True), (cx + w * 0.3, cy + 30, 32, False)]
-        for i, (px, py, r, lotus) in enumerate(pads):
-            g.append(lily(doc, px, py, r, n * 10 + i, lotus))
-        g.append("</g>")
-        out.append("\n".join(g))
+    # piece 1: 320 x 170 about (93, 1074), seen from x 0; piece 2: 400 x 150 about (375, 1032), kept to x < 428.
+    g = ['<g id="water1">', shimmer(doc, 110, 1084, 135, 52, 0.55)]
+    g += [ripple(30, 1118, 30), ripple(96, 1062, 26, 0.6), ripple(184, 1126, 30)]
+    for i, (px, py, r, lotus) in enumerate([(44, 1090, 34, True), (150, 1108, 40, False), (206, 1056, 24, False)]):
+        g.append(lily(doc, px, py, r, 10 + i, lotus))
+    g.append("</g>")
+    out.append("\n".join(g))
+
+    g = ['<g id="water2">', shimmer(doc, 318, 1058, 108, 40, 0.5)]
+    g += [ripple(236, 1078, 28), ripple(352, 1040, 24, 0.6), ripple(380, 1086, 26)]
+    for i, (px, py, r, lotus) in enumerate([(258, 1046, 30, False), (330, 1070, 38, True), (398, 1040, 20, False)]):
+        g.append(lily(doc, px, py, r, 20 + i, lotus))
+    g.append("</g>")
+    out.append("\n".join(g))
+
+    x, y, w, h = 792, 1147, 560, 170
+    g = ['<g id="water3">', shimmer(doc, x, y + 20, w / 2, h * 0.4, 0.6)]
+    for k in range(4):
+        g.append(ripple(x - w * 0.35 + k * w * 0.2, y + 17 + (k % 2) * 14, 28))
+    for k in range(7):
+        bx = x - w * 0.42 + k * 26
+        g.append(f'<path d="M{f(bx)},{f(y + 30)} C{f(bx - 6)},{f(y - 30)} {f(bx + 4)},{f(y - 70)} {f(bx + 10 - k)},{f(y - 90 + k * 4)}" '
+                 f'fill="none" stroke="#55a14f" stroke-width="5" stroke-linecap="round"/>')
+    for i, (px, py, r, lotus) in enumerate([(x - w * 0.42, y + 10, 40, True), (x - w * 0.3, y + 36, 46, False),
+                                            (x - w * 0.16, y + 6, 38, True), (x - w * 0.04, y + 40, 36, False)]):
+        g.append(lily(doc, px, py, r, 30 + i, lotus))
+    g.append("</g>")
+    out.append("\n".join(g))
     return "\n".join(out)
 
 
