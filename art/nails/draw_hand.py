@@ -164,6 +164,9 @@ def hand_drawing():
                 + "".join(f'<path d="{d}"/>' for d in fingers.values()) + '</clipPath>')
 
     g = ['<g id="hand">']
+    # a soft shadow on what lies behind, so the hand stands before the room
+    g.append(f'<g fill="#55245a" opacity="0.16" transform="translate(22,34)" filter="url(#soft30)">'
+             f'<path d="{palm}"/><path d="{thumb}"/>' + "".join(f'<path d="{d}"/>' for d in fingers.values()) + '</g>')
     # the silhouette: every part stroked, then every part filled, so the outline goes round the whole hand
     g.append(f'<g fill="none" stroke="{SKIN_LINE}" stroke-width="9" stroke-linejoin="round">')
     g.append(f'<path d="{palm}"/><path d="{thumb}"/>' + "".join(f'<path d="{d}"/>' for d in fingers.values()))
