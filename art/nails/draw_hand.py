@@ -371,9 +371,9 @@ def gem_cut(cx, cy, r, colours, gid, shape="round"):
     return out, "".join(body)
 
 
-def ring_drawing(n, spec, m, local):
+def ring_drawing(n, kind, m, local):
     """Ring n in the ring frame: the band across the finger, a setting on top."""
-    metal, band, setting, gem = spec
+    metal, band, setting, gem = kind
     hi, base, sh, line = METALS[metal]
     gid = f"r{n}"
     lx, ly = local
@@ -560,8 +560,8 @@ def main():
         body.append(f'<g id="gloss_{shape}">' + "".join(parts) + '</g>')
     # the rings
     m, local = ring_frame()
-    for n, spec in enumerate(RINGS, 1):
-        d, b = ring_drawing(n, spec, m, local)
+    for n, kind in enumerate(RINGS, 1):
+        d, b = ring_drawing(n, kind, m, local)
         defs += d
         body.append(b)
     write_svg("hand.svg", defs, body, viewbox="-500 -2000 1700 2700", size=(1700, 2700),

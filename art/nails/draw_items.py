@@ -283,9 +283,9 @@ def gem(cx, cy, r, cut, colours, gid):
 
 def gems():
     D, G = [], []
-    specs = [("round", "pink"), ("heart", "ruby"), ("star", "sun"), ("drop", "sky"), ("marquise", "mint"),
+    cuts = [("round", "pink"), ("heart", "ruby"), ("star", "sun"), ("drop", "sky"), ("marquise", "mint"),
              ("square", "lilac"), ("oval", "clear"), ("emerald", "emerald"), ("trillion", "sapphire")]
-    for k, (cut, col) in enumerate(specs, 1):
+    for k, (cut, col) in enumerate(cuts, 1):
         d, b = gem(0, 0, 34, cut, GEM_COLOURS[col], f"gem{k}")
         D += d
         G.append(b)

@@ -82,7 +82,7 @@ def glow_group():
     defs = [lin("gDiag", -120, -330, 120, 330, (0, Q), (0.3, B), (0.6, P), (1, S), user=True),
             rad("gHeart", -10, -20, 210, (0, L, 0.95), (0.5, L, 0.35), (1, L, 0), user=True)]
     rnd = random.Random(7)
-    specks = "".join(
+    flecks = "".join(
         f'<circle cx="{rnd.uniform(-120, 120):.1f}" cy="{rnd.uniform(-330, 330):.1f}" r="{rnd.uniform(1.2, 3.2):.1f}" '
         f'opacity="{rnd.uniform(0.35, 0.8):.2f}"/>' for _ in range(260))
     body = ('<g id="glow"><rect x="-140" y="-350" width="280" height="700" fill="url(#gDiag)"/>'
@@ -92,7 +92,7 @@ def glow_group():
             'opacity="0.3" filter="url(#pb12)"/>'
             f'<path d="M -140,130 C -40,60 40,190 140,110 L 140,170 C 40,250 -40,120 -140,190 Z" fill="{P}" '
             'opacity="0.3" filter="url(#pb12)"/>'
-            f'<g fill="{L}">{specks}</g>'
+            f'<g fill="{L}">{flecks}</g>'
             f'<path d="M -50,200 C -66,80 -66,-60 -46,-270" fill="none" stroke="{L}" stroke-width="34" '
             'stroke-linecap="round" opacity="0.9" filter="url(#pb12)"/></g>')
     return defs, body

@@ -1,4 +1,4 @@
-"""Small helpers for writing the salon's SVG sources: gradients, paths from point lists, files."""
+"""Small pieces for writing the salon's SVG sources: gradients, paths from point lists, files."""
 import math
 import random
 from pathlib import Path
