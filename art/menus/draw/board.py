@@ -43,7 +43,9 @@ RIVER = [(392, -20), (402, 120), (430, 260), (452, 420), (436, 560), (420, 700),
 WIDTH = [36, 38, 40, 44, 44, 46, 50, 60, 54, 54, 56, 50, 60, 70, 80]
 PATH = [(372, 1760), (350, 1640), (318, 1560), (240, 1440), (150, 1330), (150, 1230), (214, 1168),
         (120, 1060), (66, 900), (80, 740), (170, 652), (300, 640), (440, 640), (560, 720), (640, 868),
-        (740, 820), (736, 620), (700, 470), (620, 330), (570, 290), (500, 220), (560, 120), (600, 20)]
+        (740, 820), (736, 620),
+        # round below the photo studio's sign and up its left side to the studio's door
+        (690, 560), (610, 500), (540, 440), (506, 360), (500, 262)]
 
 
 def ribbon(points, widths):
@@ -582,9 +584,9 @@ def house_photo(doc):
     out.append(f'<circle cx="0" cy="26" r="26" fill="none" stroke="#8ccdf5" stroke-width="3" opacity="0.7"/>')
     out.append(f'<ellipse cx="-16" cy="8" rx="14" ry="9" fill="#ffffff" opacity="0.8" transform="rotate(-30 -16 8)"/>'
                f'<circle cx="18" cy="42" r="5" fill="#ffffff" opacity="0.6"/>')
-    # The door sits in the grip, below the lens.
-    out.append(door(doc, 72, 50, 30, PLUM))
-    out.append(f'<path d="{heart_d(-76, 20, 20)}" fill="#ff8fbb" stroke="#b82d6f" stroke-width="1.5"/>')
+    # The door sits in the grip, below the lens, on the left where the path comes up beside the sign.
+    out.append(door(doc, -72, 50, 30, PLUM))
+    out.append(f'<path d="{heart_d(76, 20, 20)}" fill="#ff8fbb" stroke="#b82d6f" stroke-width="1.5"/>')
     out.append(sparkle(doc, -26, -100, 14))
     out.append("</g>")
     return "\n".join(out)
