@@ -66,10 +66,17 @@ void cameraView::take_Photo() {
 
     // Without the new photo the popup stays shut, so nothing older is shown or saved as this one.
     if (!taken) return;
+    // The photo takes the place of the picture the sprite showed and keeps its size, so the whole photo fills the
+    // frame's opening.
+    const Size shown{photoSprite->contentSize().width * photoSprite->scaleX(),
+                     photoSprite->contentSize().height * photoSprite->scaleY()};
     if (!photoSprite->setImage(files().writableDir() + kPhotoFile)) {
         logError("the photo %s cannot be shown; the popup stays shut", kPhotoFile);
         return;
     }
+    const Size photo = photoSprite->contentSize();
+    if (photo.width > 0 && photo.height > 0)
+        photoSprite->setScale(shown.width / photo.width, shown.height / photo.height);
     photoPopup->run(sequence(delay(kPopupOpensAfter), backOut(scaleTo(kPopupGrowSeconds, 1, 1))));
 }
 
