@@ -213,8 +213,10 @@ def waters(doc):
 
 def drop(doc):
     """A splash crown that pops on the pond: drawn about (0, 0) in a 72 x 72 box."""
-    out = ['<g id="drop">', '<ellipse cx="0" cy="22" rx="30" ry="9" fill="none" stroke="#ffffff" stroke-width="3" opacity="0.9"/>',
-           '<ellipse cx="0" cy="22" rx="18" ry="5" fill="#c4e8fc" opacity="0.8"/>']
+    # Some drops pop on the bank by the couple, so the ripple under the crown stays faint: it reads as water on the
+    # pond and hardly shows on the grass or on a leg.
+    out = ['<g id="drop">', '<ellipse cx="0" cy="22" rx="26" ry="7" fill="none" stroke="#ffffff" stroke-width="2" opacity="0.45"/>',
+           '<ellipse cx="0" cy="22" rx="14" ry="4" fill="#c4e8fc" opacity="0.35"/>']
     for k, a in enumerate([-60, -30, 0, 30, 60]):
         r = math.radians(a)
         x, y = 22 * math.sin(r), 18 - 30 * math.cos(r)
