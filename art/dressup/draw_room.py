@@ -243,23 +243,39 @@ def ui():
   </g>
 
   <!-- thumbnail cards, each drawn in its own W x H box at the origin -->
-  {card("cardHair", 96, 160, "cardFill", head=True)}
-  {card("cardHead", 96, 86, "cardFill")}
-  {card("cardDress", 96, 168, "cardFill")}
-  {card("cardFour", 96, 120, "cardFill")}
-  {card("cardCategory", 96, 100, "catFill", rim="#bf9cf0")}
+  <!-- sized so that the lowest place of a page clears the next arrow and neighbours clear each other -->
+  {card("cardHair", 96, 88, "cardFill", head=HAIR_SCALE)}
+  {card("cardHead", 96, 78, "cardFill")}
+  {card("cardDress", 96, 76, "cardFill")}
+  {card("cardFour", 96, 78, "cardFill")}
+  {card("cardBottom", 94, 98, "cardFill")}
+  {card("cardTop", 96, 108, "cardFill")}
+  {card("cardShoes", 96, 98, "cardFill")}
+  {card("cardCategory", 96, 96, "catFill", rim="#bf9cf0")}
 </svg>
 '''
     (HERE / "ui.svg").write_text(svg)
 
 
-def card(gid, w, h, fill, head=False, rim=None):
+# The hair thumbnails' scale, and where the middle of what the styles reach lies from the hair's centre (SVG
+# units, down): the styles reach from 577 above it to 407 below. exports.tsv uses both.
+HAIR_SCALE = 0.076
+HAIR_REACH_MIDDLE = -85
+
+
+def card(gid, w, h, fill, head=None, rim=None):
     rimfill = "url(#goldRim)" if rim is None else rim
     face = ""
     if head:
-        # the hair thumbnails draw the hair at 0.13 with the face's centre here, so a style sits on a head
-        face = (f'<ellipse cx="{w / 2}" cy="46" rx="19.5" ry="29" fill="#ffe6d8"/>'
-                f'<rect x="{w / 2 - 7}" y="70" width="14" height="16" fill="#ffe6d8"/>')
+        # The hair thumbnails draw every style at one scale, with the middle of the tallest styles' reach (a
+        # drawing unit HAIR_REACH_MIDDLE below the hair's centre) in the middle of the card; Emma's face and
+        # neck sit where they do under the hair.
+        s = head
+        hair_y = h / 2 - HAIR_REACH_MIDDLE * s
+        face = (f'<ellipse cx="{w / 2}" cy="{hair_y - 261.5 * s:.2f}" rx="{150 * s:.2f}" ry="{223 * s:.2f}" '
+                f'fill="#ffe6d8"/>'
+                f'<rect x="{w / 2 - 54 * s:.2f}" y="{hair_y - 77 * s:.2f}" width="{108 * s:.2f}" '
+                f'height="{123 * s:.2f}" fill="#ffe6d8"/>')
     return (f'<g id="{gid}"><rect x="4" y="4" width="{w - 8}" height="{h - 8}" rx="{min(22, h / 4)}" fill="url(#{fill})" '
             f'stroke="{rimfill}" stroke-width="4"/>{face}'
             f'<rect x="11" y="10" width="{w - 22}" height="{min(30, h * 0.22):.0f}" rx="12" fill="#ffffff" opacity="0.55"/></g>')
