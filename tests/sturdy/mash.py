@@ -10,6 +10,7 @@ Marks in the trace tell a checker where each round stands: `enter K` before the 
 should be showing, `leave K` before the back keys and `out K` once they are done.
 
     mash.py SCENE SEED [--events N] [--rounds R] > script
+    mash.py SCENE SEED --busy [--events N] > script      (no back key, pause or banner, no way out: for timing)
 """
 
 import argparse
@@ -34,6 +35,7 @@ SCENES = {
     "title": {
         "screen": "Velmora : MainScreen",
         "menu": None,
+        "busy_menu": TITLE_PLAY,  # kept clear while the title is timed, so that it stays the title
         "spots": [TITLE_PLAY, (80, 960), (384, 700), (600, 300)],
     },
     "story": {
@@ -101,7 +103,8 @@ FULL_HEIGHT_BANNER = "99"
 class Mash:
     """Keeps which fingers are down, so that most events make sense and the round ends with none held."""
 
-    def __init__(self, rng, scene, avoid_menu):
+    def __init__(self, rng, scene, avoid_menu, busy=False):
+        self.busy = busy
         self.rng = rng
         self.scene = scene
         self.lines = []
@@ -110,6 +113,8 @@ class Mash:
         self.paused = False
         self.banner_sent = False
         self.avoid = scene["menu"] if avoid_menu else None
+        if busy:
+            self.avoid = scene.get("busy_menu", scene["menu"])
 
     def emit(self, line, events=1):
         self.lines.append(line)
@@ -244,11 +249,14 @@ class Mash:
             (self.pause_resume, 2),
             (self.banner, 2),
         ]
+        if self.busy:
+            # Only what keeps the scene at work: no back key, pause or banner, and no long rests.
+            actions = [(self.tap, 30), (self.drag, 30), (self.two_fingers, 8)]
         choices, weights = zip(*actions)
         # The back key leaves a level once it is awake, so a round presses it at most once: early, while the
         # scene may still be deaf, or at any moment of the mashing.
         back_after = None
-        if self.rng.random() < 0.35:
+        if not self.busy and self.rng.random() < 0.35:
             back_after = self.rng.choice([self.rng.randint(0, 10), self.rng.randint(0, count)])
         while self.events < count:
             if back_after is not None and self.events >= back_after:
@@ -282,6 +290,15 @@ def way_in(name):
 WAY_OUT = ["wait 4", "back", "wait 2.5", "back", "wait 2.5", "back", "wait 2.5", "back", "wait 3"]
 
 
+def busy_script(name, seed, events):
+    """One way in and a mashing that keeps the scene at work, for timing its frames: no way out."""
+    rng = random.Random(f"{name}/busy/{seed}")
+    mash = Mash(rng, SCENES[name], avoid_menu=True, busy=True)
+    mash.run(events)
+    return "\n".join([f"# {name} kept busy, seed {seed}: {mash.events} events", *way_in(name), "mark mash 1",
+                      *mash.lines]) + "\n"
+
+
 def script(name, seed, events, rounds):
     rng = random.Random(f"{name}/{seed}")
     scene = SCENES[name]
@@ -308,8 +325,12 @@ def main():
     parser.add_argument("seed", type=int)
     parser.add_argument("--events", type=int, default=500, help="mashed events a round (default 500)")
     parser.add_argument("--rounds", type=int, default=1, help="times the scene is entered and mashed (default 1)")
+    parser.add_argument("--busy", action="store_true", help="one round that only keeps the scene at work")
     args = parser.parse_args()
-    sys.stdout.write(script(args.scene, args.seed, args.events, args.rounds))
+    if args.busy:
+        sys.stdout.write(busy_script(args.scene, args.seed, args.events))
+    else:
+        sys.stdout.write(script(args.scene, args.seed, args.events, args.rounds))
 
 
 if __name__ == "__main__":
