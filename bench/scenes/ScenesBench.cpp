@@ -1,6 +1,7 @@
 // Each scene's frames and its creation, on software GL at 600 x 1000, beside the floors they are judged by:
 // - Frame/<scene>: the 95th-percentile frame (update, drawing and glFinish) while busy_<scene>.replay mashes it,
-//   counting only frames in which that scene is showing; Floor/BlendedLayers12 is the cost of 12 bare
+//   counting only frames in which that scene is showing, and apart the 95th percentile of the update alone (the
+//   game's and the engine's logic, before any drawing); Floor/BlendedLayers12 is the cost of 12 bare
 //   full-window blended quads, the same way.
 // - Create/<scene>: making the scene from the board with a cold texture cache, up to its first frame drawn;
 //   Decode/<scene> is a bare decode of the pictures that creation read.
@@ -95,10 +96,13 @@ struct Game1 {
         fs::remove_all(writable);
     }
 
-    // One frame, drawn and finished when asked; its milliseconds.
+    double lastUpdateMs = 0;
+
+    // One frame, drawn and finished when asked; its milliseconds, and those of its update alone in lastUpdateMs.
     double frame(bool drawn) {
         Clock::time_point start = Clock::now();
         runner->frame();
+        lastUpdateMs = msSince(start);
         if (drawn) {
             runner->draw();
             glFinish();
@@ -118,12 +122,16 @@ struct Game1 {
     }
 
     // Plays a script; once its `mark mash` has passed, every frame is drawn, and timed while one of `screens` shows.
-    std::vector<double> play(const std::vector<replay::Step>& steps, const std::set<std::string>& screens) {
+    std::vector<double> play(const std::vector<replay::Step>& steps, const std::set<std::string>& screens,
+                             std::vector<double>& updates) {
         std::vector<double> timed;
         bool timing = false;
         auto step = [&] {
             double ms = frame(timing);
-            if (timing && screens.contains(host.screen)) timed.push_back(ms);
+            if (timing && screens.contains(host.screen)) {
+                timed.push_back(ms);
+                updates.push_back(lastUpdateMs);
+            }
         };
         for (const replay::Step& s : steps) {
             switch (s.command) {
@@ -204,13 +212,15 @@ const Level kLevels[] = {
 void BM_Frame(benchmark::State& state, const Level* level) {
     Game1& g = game();
     std::vector<replay::Step> steps = busyScript(level->name);
-    std::vector<double> frames;
+    std::vector<double> frames, updates;
     for (auto _ : state) {
         g.toTitle();
-        frames = g.play(steps, level->screens);
+        updates.clear();
+        frames = g.play(steps, level->screens, updates);
         state.SetIterationTime(percentile95(frames) / 1000);
     }
     state.counters["p95_ms"] = percentile95(frames);
+    state.counters["update_p95_ms"] = percentile95(updates);
     state.counters["frames"] = static_cast<double>(frames.size());
 }
 
