@@ -123,8 +123,9 @@ DEFS = """
   <radialGradient id="skinHand" cx="0.4" cy="0.3" r="0.8">
     <stop offset="0" stop-color="#fff0e4"/><stop offset="0.6" stop-color="#ffdfca"/><stop offset="1" stop-color="#f3bea3"/>
   </radialGradient>
-  <radialGradient id="holeFill" cx="0.5" cy="0.5" r="0.5">
-    <stop offset="0" stop-color="#fff" stop-opacity="0"/><stop offset="0.78" stop-color="#fff" stop-opacity="0"/>
+  <!-- the mask stamp's hole: clear out to the middle of each edge, soft towards the corners, which stay opaque -->
+  <radialGradient id="stampHole" cx="0.5" cy="0.5" r="0.65">
+    <stop offset="0" stop-color="#fff" stop-opacity="0"/><stop offset="0.77" stop-color="#fff" stop-opacity="0"/>
     <stop offset="1" stop-color="#fff" stop-opacity="1"/>
   </radialGradient>
   <radialGradient id="ringFill" cx="0.5" cy="0.5" r="0.5">
@@ -401,8 +402,9 @@ group("hand", """
 """)
 
 group("dummyBrush", """
-    <!-- opaque corners round a soft transparent disc: a stamp of it wipes a round hole -->
-    <rect x="-70" y="-70" width="140" height="140" fill="url(#holeFill)"/>
+    <!-- opaque corners round a soft transparent disc: a stamp of it wipes a round hole. Its size is also the box of
+         every face checkpoint, so it decides how much of her face a mask needs before it counts as done -->
+    <rect x="-48" y="-48" width="96" height="96" fill="url(#stampHole)"/>
 """)
 group("dummyFace", """
     <rect x="-250" y="-400" width="500" height="800" rx="60" fill="#ffffff" opacity="0.25" stroke="#b82d6f" stroke-width="4"/>

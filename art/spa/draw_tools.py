@@ -1,9 +1,11 @@
 #!/usr/bin/env python3
 """Writes tools.svg: the spa's tools, each drawn about its own centre (0, 0) in SVG units (y down).
 
-A tool's resting and carried pictures are one sprite, so they share one size and one centre; the carried picture's
-tip, where its effect lands, is drawn at the offset the game uses (x right, y up in the game, so SVG y = -y).
+A tool's resting and carried pictures are one sprite, so they share one centre and, but for the shower, one size; the
+carried picture's tip, where its effect lands, is drawn at the offset the game uses (x right, y up in the game, so
+SVG y = -y).
 """
+import random
 from pathlib import Path
 
 HERE = Path(__file__).resolve().parent
@@ -206,28 +208,60 @@ TOWEL_REST = f"""
     <circle cx="24" cy="-34" r="5" fill="#ffc9de" stroke="#b82d6f" stroke-width="2"/>
     {gloss(-44, -22, 16, 4, -4, 0.8)}
 """
-TOWEL_MOVING = f"""
-    <!-- a folded washcloth held by its bottom corner; its top corner dries the drops at (17, 67) -->
-    <path d="M 0,112 C -6,112 -12,106 -16,98 C -30,64 -50,40 -66,4 C -72,-10 -68,-20 -56,-30 C -30,-52 -12,-80 10,-92
-             C 20,-96 28,-92 34,-82 C 46,-60 62,-40 70,-18 C 74,-6 70,4 64,12 C 44,42 24,70 14,100 C 10,108 6,112 0,112 Z"
-          fill="url(#lilacBody)" stroke="#6540a3" stroke-width="3" stroke-linejoin="round"/>
-    <!-- its top corner folded over, showing the pale side -->
-    <path d="M 10,-92 C 20,-96 28,-92 34,-82 C 42,-68 50,-56 56,-46 C 40,-50 26,-48 14,-42 C 12,-58 10,-76 10,-92 Z"
-          fill="#f6efff" stroke="#6540a3" stroke-width="2.4" stroke-linejoin="round"/>
-    <path d="M -46,-4 L 14,-66 M -34,14 L 22,-44" fill="none" stroke="#ffffff" stroke-width="6" stroke-linecap="round" opacity="0.85"/>
-    <path d="M -46,-4 L 14,-66 M -34,14 L 22,-44" fill="none" stroke="#ff8fbb" stroke-width="2" stroke-linecap="round"/>
-    <path d="M -58,-20 C -20,-6 20,-8 64,2" fill="none" stroke="#6540a3" stroke-width="2.2" opacity="0.5"/>
-    <path d="M -50,-12 C -16,0 20,0 56,4 L 10,96 C 6,102 -6,102 -10,96 Z" fill="#9668d8" opacity="0.3"/>
-    <path d="M 18,-84 L 58,-20" fill="none" stroke="#ffffff" stroke-width="4" stroke-linecap="round" opacity="0.7"/>
-    <g fill="#6540a3" opacity="0.25"><circle cx="-20" cy="-22" r="1.8"/><circle cx="10" cy="-40" r="1.8"/><circle cx="36" cy="-30" r="1.8"/>
-      <circle cx="-12" cy="30" r="1.6"/><circle cx="16" cy="40" r="1.6"/><circle cx="0" cy="70" r="1.6"/></g>
-    <g stroke="#6540a3" stroke-width="2" stroke-linecap="round" opacity="0.7">
-      <path d="M -6,108 l -3,5 M 0,111 l 0,5 M 6,108 l 3,5"/></g>
+def towel_moving():
+    """The resting towel shaken out and folded once, gathered in the hand at (0, 100); its soft top dries at (17, 67)."""
+    body = ("M -10,112 C -22,108 -28,94 -32,78 C -38,60 -46,50 -50,34 C -56,24 -62,10 -64,-16 C -68,-44 -58,-64 -34,-72"
+            " C -8,-80 30,-84 52,-78 C 68,-74 72,-58 70,-40 C 69,-20 62,-4 60,10 C 54,30 44,50 36,72"
+            " C 30,88 24,104 12,110 C 4,114 -4,114 -10,112 Z")
+    # terry loops in staggered rows, kept inside the towel by its clip
+    rnd = random.Random(11)
+    loops = []
+    for row, y in enumerate(range(-70, 112, 7)):
+        for x in range(-66 + (row % 2) * 4, 74, 8):
+            jx, jy, r = x + rnd.uniform(-1.5, 1.5), y + rnd.uniform(-1.5, 1.5), rnd.uniform(1.5, 2.3)
+            loops.append(f'<path d="M {jx - r:.1f},{jy + r * 0.5:.1f} a {r:.1f},{r:.1f} 0 1 1 {2 * r:.1f},0"/>')
+    return f"""
+    <!-- a soft lilac towel, folded once and gathered in the hand; its top corner dries the drops at (17, 67) -->
+    <clipPath id="towelCloth"><path d="{body}"/></clipPath>
+    <path d="{body}" fill="url(#lilacBody)" stroke="#6540a3" stroke-width="3" stroke-linejoin="round"/>
+    <g clip-path="url(#towelCloth)">
+      <!-- the far half of the fold in shade, from the upper left light -->
+      <path d="M 8,-90 C 14,-40 10,20 4,120 L 90,120 L 90,-90 Z" fill="#9668d8" opacity="0.22"/>
+      <!-- the woven band every towel has, bending with the cloth -->
+      <path d="M -70,6 C -30,-2 30,-10 80,-16 L 80,4 C 30,10 -30,18 -70,26 Z" fill="#ffc9de" opacity="0.9"/>
+      <path d="M -70,6 C -30,-2 30,-10 80,-16 M -70,26 C -30,18 30,10 80,4" fill="none" stroke="#f0569a"
+            stroke-width="2" opacity="0.8"/>
+      <path d="M -70,16 C -30,8 30,0 80,-6" fill="none" stroke="#ffffff" stroke-width="2.4" stroke-dasharray="6 5"
+            opacity="0.8"/>
+      <g fill="none" stroke="#6540a3" stroke-width="1.1" stroke-linecap="round" opacity="0.2">{''.join(loops)}</g>
+      <!-- the hem along the top: a folded strip with its stitching -->
+      <path d="M -70,-58 C -40,-68 20,-74 80,-66 L 80,-52 C 20,-60 -40,-54 -70,-44 Z" fill="#dfcafa"/>
+      <path d="M -70,-44 C -40,-54 20,-60 80,-52" fill="none" stroke="#6540a3" stroke-width="2" opacity="0.55"/>
+      <path d="M -66,-52 C -36,-61 20,-67 78,-60" fill="none" stroke="#6540a3" stroke-width="1.4"
+            stroke-dasharray="4 4" opacity="0.6"/>
+      <!-- soft folds gathered into the hand -->
+      <path d="M -30,40 C -20,68 -10,92 -4,112 M 30,36 C 18,66 10,90 4,112 M -2,-4 C 0,40 0,80 0,112" fill="none"
+            stroke="#6540a3" stroke-width="2.2" stroke-linecap="round" opacity="0.35"/>
+      <path d="M -40,30 C -30,58 -18,84 -10,104" fill="none" stroke="#ffffff" stroke-width="3" stroke-linecap="round"
+            opacity="0.5"/>
+    </g>
+    <!-- its upper left corner flopped over, the paler back of the cloth and the hem showing -->
+    <path d="M -64,-18 C -68,-44 -58,-64 -34,-72 C -30,-56 -32,-40 -38,-26 C -44,-16 -54,-12 -64,-18 Z" fill="#f6efff"
+          stroke="#6540a3" stroke-width="2.4" stroke-linejoin="round"/>
+    <path d="M -56,-22 C -48,-24 -42,-30 -40,-40" fill="none" stroke="#6540a3" stroke-width="1.3" stroke-dasharray="3 3" opacity="0.55"/>
+    <path d="M -38,-26 C -30,-22 -22,-22 -14,-26" fill="none" stroke="#6540a3" stroke-width="2" stroke-linecap="round" opacity="0.3"/>
+    <!-- a puff of light on the towel's soft shoulder -->
+    <ellipse cx="-20" cy="-4" rx="12" ry="20" fill="#ffffff" opacity="0.28" transform="rotate(18 -20 -4)"/>
+    <path d="M -34,-72 C -8,-80 30,-84 52,-78" fill="none" stroke="#ffffff" stroke-width="3" stroke-linecap="round" opacity="0.7"/>
 """
+
+
+TOWEL_MOVING = towel_moving()
 tool("towel", TOWEL_REST)
 tool("towelMoving", TOWEL_MOVING)
 
-# ---------------------------------------------------------------- shower (376 x 1600); the water leaves at (120, 740), the finger holds (150, 500)
+# ---------------------------------------------------------------- shower: resting 220 x 304 about its home; carried 376 x 1600,
+#                                                                  the water leaves at (120, 740), the finger holds (150, 500)
 def shower_head(x, y, rot):
     return f"""
     <g transform="translate({x} {y}) rotate({rot})">
@@ -296,17 +330,20 @@ tool("pimpleRemover", remover(False))
 tool("pimpleRemoverMoving", remover(True))
 
 tool("pimpleBottle", f"""
-    <!-- a little bottle of clear-skin lotion with a dropper cap -->
-    <ellipse cx="0" cy="68" rx="44" ry="7" fill="#6540a3" opacity="0.18"/>
-    <path d="M -14,-44 L 14,-44 L 14,-30 C 30,-26 42,-12 42,8 L 42,52 C 42,62 34,68 24,68 L -24,68 C -34,68 -42,62 -42,52
-             L -42,8 C -42,-12 -30,-26 -14,-30 Z" fill="url(#glass)" stroke="#6540a3" stroke-width="3" stroke-linejoin="round"/>
-    <path d="M -38,20 C -38,10 38,10 38,20 L 38,52 C 38,60 32,64 24,64 L -24,64 C -32,64 -38,60 -38,52 Z" fill="url(#mintBody)" opacity="0.9"/>
-    <path d="M -16,-44 L 16,-44 L 16,-56 C 16,-72 -16,-72 -16,-56 Z" fill="url(#roseBody)" stroke="#b82d6f" stroke-width="2.6"/>
-    <path d="M -10,-66 C -10,-78 10,-78 10,-66" fill="#ffc9de" stroke="#b82d6f" stroke-width="2.4"/>
-    <ellipse cx="0" cy="36" rx="22" ry="18" fill="#fffdf7" stroke="#22806f" stroke-width="2"/>
-    <path d="M 0,24 C 6,32 10,36 10,42 C 10,48 6,51 0,51 C -6,51 -10,48 -10,42 C -10,36 -6,32 0,24 Z" fill="#8ccdf5" stroke="#2f69ad" stroke-width="1.6"/>
-    <path d="M -32,-4 C -34,10 -34,30 -32,48" stroke="#ffffff" stroke-width="5" stroke-linecap="round" opacity="0.7"/>
-    {star(30, -30, 8)}
+    <!-- a squat pot of clear-skin gel on the shelf's rim, low enough that the cotton bud below keeps its own box -->
+    <ellipse cx="0" cy="26" rx="50" ry="4.5" fill="#6540a3" opacity="0.18"/>
+    <path d="M -46,-6 L 46,-6 L 46,16 C 46,24 38,28 28,28 L -28,28 C -38,28 -46,24 -46,16 Z" fill="url(#glass)"
+          stroke="#6540a3" stroke-width="3" stroke-linejoin="round"/>
+    <path d="M -42,2 L 42,2 L 42,15 C 42,21 36,24 28,24 L -28,24 C -36,24 -42,21 -42,15 Z" fill="url(#mintBody)" opacity="0.9"/>
+    <path d="M -40,-10 C -40,-20 -30,-26 0,-26 C 30,-26 40,-20 40,-10 L 42,-4 C 42,0 -42,0 -42,-4 Z" fill="url(#roseBody)"
+          stroke="#b82d6f" stroke-width="2.6" stroke-linejoin="round"/>
+    <path d="M -32,-14 C -24,-20 -10,-21 4,-21" fill="none" stroke="#ffffff" stroke-width="3" stroke-linecap="round" opacity="0.7"/>
+    <path d="M -30,-8 L -30,-2 M -18,-8 L -18,-2 M -6,-8 L -6,-2 M 6,-8 L 6,-2 M 18,-8 L 18,-2 M 30,-8 L 30,-2" stroke="#b82d6f"
+          stroke-width="1.6" stroke-linecap="round" opacity="0.5"/>
+    <ellipse cx="0" cy="12" rx="17" ry="10" fill="#fffdf7" stroke="#22806f" stroke-width="2"/>
+    <path d="M 0,4 C 4,9 6,11 6,14 C 6,18 3,19 0,19 C -3,19 -6,18 -6,14 C -6,11 -4,9 0,4 Z" fill="#8ccdf5" stroke="#2f69ad" stroke-width="1.4"/>
+    <path d="M -38,6 C -39,12 -38,18 -34,22" stroke="#ffffff" stroke-width="4" stroke-linecap="round" opacity="0.7"/>
+    {star(44, -18, 7)}
 """)
 
 # ---------------------------------------------------------------- cotton bud (80 x 160): finger below (0, 100), tip (35, 70)
