@@ -38,6 +38,16 @@ DEFS = """
       <g filter="url(#black)"><use xlink:href="../emma/head.svg#naturalLips"/></g>
     </g>
   </mask>
+  <!-- the skin again for the dullness, which thins out softly towards the eyes, so that her closed lids (drawn
+       clean, over it) do not stand out with a hard pale edge -->
+  <mask id="dullSkin" maskUnits="userSpaceOnUse" x="0" y="-200" width="768" height="1400">
+    <g transform="translate(58 -20)">
+      <g filter="url(#white)"><use xlink:href="../emma/head.svg#faceShape"/></g>
+      <g filter="url(#soft8)"><g fill="#000" stroke="#000" stroke-width="22"><use xlink:href="../emma/head.svg#eyeOpening"/>
+      <use xlink:href="../emma/head.svg#eyeOpening" transform="matrix(-1 0 0 1 641 0)"/></g></g>
+      <g filter="url(#black)"><use xlink:href="../emma/head.svg#naturalLips"/></g>
+    </g>
+  </mask>
   <!-- the same skin with the edges pulled in, so that a mask stops short of her outline like real cream -->
   <mask id="maskArea" maskUnits="userSpaceOnUse" x="0" y="-200" width="768" height="1400">
     <rect x="0" y="-200" width="768" height="1400" fill="#000"/>
@@ -193,7 +203,7 @@ strokes = ('<path d="M 254,476 C 268,466 286,466 300,474 M 470,470 C 484,462 500
            ' M 436,288 C 450,282 466,284 476,292" fill="none" stroke="#806860"'
            ' stroke-width="7" stroke-linecap="round" opacity="0.22" filter="url(#soft2)"/>')
 group("dirt", f"""
-    <g mask="url(#skin)">
+    <g mask="url(#dullSkin)">
       <!-- a grey tiredness over all her skin; washing it off brightens her -->
       <rect x="200" y="150" width="360" height="470" fill="#9a8a98" opacity="0.13"/>
       <g filter="url(#soft4)">{''.join(sm)}</g>
