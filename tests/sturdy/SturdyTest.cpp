@@ -12,10 +12,16 @@ namespace {
 
 using probe::fs::path;
 
+// A sanitized build on a busy machine is slow, so the sample gets longer than a program's usual minute.
 probe::Ran python(const std::vector<std::string>& args, const path& dir, const std::string& input = {}) {
     std::vector<std::string> command = {VELMORA_PYTHON};
     command.insert(command.end(), args.begin(), args.end());
-    return probe::run(command, probe::environmentWith({}), dir, input);
+    probe::Program program(command, probe::environmentWith({}), dir, input);
+    probe::Ran ran;
+    ran.status = program.wait(std::chrono::minutes(4));
+    ran.out = program.out();
+    ran.err = program.err();
+    return ran;
 }
 
 std::string script(const char* name) {
