@@ -210,9 +210,9 @@ TOWEL_REST = f"""
 """
 def towel_moving():
     """The resting towel shaken out and folded once, gathered in the hand at (0, 100); its soft top dries at (17, 67)."""
-    body = ("M -10,112 C -22,108 -28,94 -32,78 C -38,60 -46,50 -50,34 C -56,24 -62,10 -64,-16 C -68,-44 -58,-64 -34,-72"
-            " C -8,-80 30,-84 52,-78 C 68,-74 72,-58 70,-40 C 69,-20 62,-4 60,10 C 54,30 44,50 36,72"
-            " C 30,88 24,104 12,110 C 4,114 -4,114 -10,112 Z")
+    body = ("M -54,104 C -60,104 -64,98 -63,90 C -60,50 -66,10 -64,-16 C -68,-44 -58,-64 -34,-72"
+            " C -8,-80 30,-84 52,-78 C 68,-74 72,-58 70,-40 C 66,0 72,50 68,90 C 67,98 62,102 56,102"
+            " C 30,98 10,110 0,108 C -16,106 -34,100 -54,104 Z")
     # terry loops in staggered rows, kept inside the towel by its clip
     rnd = random.Random(11)
     loops = []
@@ -239,10 +239,14 @@ def towel_moving():
       <path d="M -70,-44 C -40,-54 20,-60 80,-52" fill="none" stroke="#6540a3" stroke-width="2" opacity="0.55"/>
       <path d="M -66,-52 C -36,-61 20,-67 78,-60" fill="none" stroke="#6540a3" stroke-width="1.4"
             stroke-dasharray="4 4" opacity="0.6"/>
-      <!-- soft folds gathered into the hand -->
-      <path d="M -30,40 C -20,68 -10,92 -4,112 M 30,36 C 18,66 10,90 4,112 M -2,-4 C 0,40 0,80 0,112" fill="none"
-            stroke="#6540a3" stroke-width="2.2" stroke-linecap="round" opacity="0.35"/>
-      <path d="M -40,30 C -30,58 -18,84 -10,104" fill="none" stroke="#ffffff" stroke-width="3" stroke-linecap="round"
+      <!-- the hem along the bottom, and soft folds running down to where the hand holds it -->
+      <path d="M -70,90 C -40,86 -20,96 0,96 C 20,96 40,86 80,90 L 80,120 L -70,120 Z" fill="#dfcafa"/>
+      <path d="M -70,90 C -40,86 -20,96 0,96 C 20,96 40,86 80,90" fill="none" stroke="#6540a3" stroke-width="2" opacity="0.55"/>
+      <path d="M -66,98 C -40,94 -20,104 0,104 C 20,104 40,94 78,98" fill="none" stroke="#6540a3" stroke-width="1.4"
+            stroke-dasharray="4 4" opacity="0.6"/>
+      <path d="M -30,40 C -24,60 -12,80 -6,100 M 34,36 C 24,60 12,80 6,100" fill="none"
+            stroke="#6540a3" stroke-width="2.2" stroke-linecap="round" opacity="0.3"/>
+      <path d="M -46,34 C -42,56 -40,70 -40,84" fill="none" stroke="#ffffff" stroke-width="3" stroke-linecap="round"
             opacity="0.5"/>
     </g>
     <!-- its upper left corner flopped over, the paler back of the cloth and the hem showing -->
