@@ -15,13 +15,13 @@
 #include "engine/core/Log.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/MessageBox.h"
+#include "engine/platform/OffscreenContext.h"
 #include "engine/platform/Settings.h"
 #include "engine/scene/Director.h"
 #include "proj.android/jni/CallQueue.h"
 #include "proj.android/jni/JniCalls.h"
 #include "proj.android/jni/JniExports.h"
 #include "proj.android/jni/JniHost.h"
-#include "proj.android/jni/OffscreenSurface.h"
 
 namespace velmora::jni {
 namespace {
@@ -40,7 +40,7 @@ Process* process = nullptr;
 
 // What lives while the surface does.
 struct Surface {
-    std::unique_ptr<OffscreenSurface> offscreen;  // only when the Java side had no GL context current
+    std::unique_ptr<OffscreenContext> offscreen;  // only when the Java side had no GL context current
     std::unique_ptr<AudioEngine> audio;
     std::unique_ptr<Director> director;
     int height = 0;
@@ -63,8 +63,12 @@ void start(JNIEnv* env, jclass, jstring assets, jstring writable, jint width, ji
     process->launched = true;
     auto next = std::make_unique<Surface>();
     if (eglGetCurrentContext() == EGL_NO_CONTEXT) {
-        next->offscreen = std::make_unique<OffscreenSurface>(width, height);
-        if (!next->offscreen->ok()) return;
+        next->offscreen =
+            std::make_unique<OffscreenContext>(width, height, OffscreenContext::Options{.orDefaultDisplay = true});
+        if (!next->offscreen->ok()) {
+            logError("cannot make the off-screen GL surface: %s", next->offscreen->whyNot().c_str());
+            return;
+        }
     }
     setFiles(std::make_unique<Files>(text(env, assets), text(env, writable)));
     Settings::resetShared();

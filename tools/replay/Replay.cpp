@@ -12,13 +12,13 @@
 
 #include "engine/core/Clock.h"
 #include "engine/core/Random.h"
+#include "engine/platform/OffscreenContext.h"
 #include "engine/render/Image.h"
 #include "engine/scene/Director.h"
 #include "proj.desktop/GameRunner.h"
 #include "proj.desktop/HostPaths.h"
 #include "proj.desktop/NamedCallHost.h"
 #include "tools/replay/Fingers.h"
-#include "tools/replay/OffscreenGl.h"
 #include "tools/replay/Script.h"
 #include "tools/replay/Trace.h"
 
@@ -281,7 +281,8 @@ int runReplay(const Options& options, velmora::Game& game) {
     int status = 0;
     {
         // The context outlives the runner, so the director lets go of its GL objects while it is current.
-        OffscreenGl gl(options.width, options.height);
+        // The display stays initialised: it is the process's one handle, and the leak checker reads the run.
+        velmora::OffscreenContext gl(options.width, options.height, {.terminateDisplay = false});
         GameRunner runner(game, host, std::move(setup));
         host.attach(&runner);
         if (!gl.ok()) {

@@ -1,11 +1,11 @@
-#include "tools/replay/OffscreenGl.h"
+#include "engine/platform/OffscreenContext.h"
 
 #include <EGL/eglext.h>
 
 #include <cstdio>
 #include <cstring>
 
-namespace replay {
+namespace velmora {
 namespace {
 
 bool hasExtension(const char* list, const char* name) {
@@ -19,32 +19,29 @@ bool hasExtension(const char* list, const char* name) {
     return false;
 }
 
-}  // namespace
+EGLDisplay initialised(EGLDisplay display) {
+    if (display != EGL_NO_DISPLAY && eglInitialize(display, nullptr, nullptr) == EGL_TRUE) return display;
+    return EGL_NO_DISPLAY;
+}
 
-OffscreenGl::OffscreenGl(int width, int height) : width_(width), height_(height) {
-    const char* clientExtensions = eglQueryString(EGL_NO_DISPLAY, EGL_EXTENSIONS);
-    if (!hasExtension(clientExtensions, "EGL_MESA_platform_surfaceless")) {
-        fail("EGL has no surfaceless platform (Mesa's EGL is needed)");
-        return;
-    }
+EGLDisplay surfacelessDisplay() {
+    if (!hasExtension(eglQueryString(EGL_NO_DISPLAY, EGL_EXTENSIONS), "EGL_MESA_platform_surfaceless"))
+        return EGL_NO_DISPLAY;
     auto getPlatformDisplay =
         reinterpret_cast<PFNEGLGETPLATFORMDISPLAYEXTPROC>(eglGetProcAddress("eglGetPlatformDisplayEXT"));
-    if (getPlatformDisplay == nullptr) {
-        fail("EGL cannot open a display by platform");
-        return;
-    }
-    display_ = getPlatformDisplay(EGL_PLATFORM_SURFACELESS_MESA, EGL_DEFAULT_DISPLAY, nullptr);
-    if (display_ == EGL_NO_DISPLAY || eglInitialize(display_, nullptr, nullptr) != EGL_TRUE) {
-        display_ = EGL_NO_DISPLAY;
-        fail("cannot open the surfaceless EGL display");
-        return;
-    }
+    if (getPlatformDisplay == nullptr) return EGL_NO_DISPLAY;
+    return initialised(getPlatformDisplay(EGL_PLATFORM_SURFACELESS_MESA, EGL_DEFAULT_DISPLAY, nullptr));
+}
+
+}  // namespace
+
+OffscreenContext::OffscreenContext(int width, int height, Options options)
+    : width_(width), height_(height), options_(options) {
+    if (!openDisplay()) return;
     if (eglBindAPI(EGL_OPENGL_ES_API) != EGL_TRUE) {
         fail("EGL has no OpenGL ES");
         return;
     }
-
-    // The same bits the game asks of a phone's surface.
     const EGLint configAttributes[] = {EGL_SURFACE_TYPE,
                                        EGL_PBUFFER_BIT,
                                        EGL_RENDERABLE_TYPE,
@@ -88,20 +85,32 @@ OffscreenGl::OffscreenGl(int width, int height) : width_(width), height_(height)
     context_ = context;
 }
 
-OffscreenGl::~OffscreenGl() {
+OffscreenContext::~OffscreenContext() {
     if (display_ == EGL_NO_DISPLAY) return;
     eglMakeCurrent(display_, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
     if (context_ != EGL_NO_CONTEXT) eglDestroyContext(display_, context_);
     if (surface_ != EGL_NO_SURFACE) eglDestroySurface(display_, surface_);
-    // The display stays initialised: it is the process's one handle, and terminating it unloads the GL driver,
-    // whose own leftovers the leak checker then cannot even name.
+    if (options_.terminateDisplay) eglTerminate(display_);
 }
 
-bool OffscreenGl::fail(const char* what) {
-    char code[32];
-    std::snprintf(code, sizeof code, " (EGL error 0x%04x)", static_cast<unsigned>(eglGetError()));
-    whyNot_ = std::string(what) + code;
+void OffscreenContext::makeCurrent() {
+    if (ok()) eglMakeCurrent(display_, surface_, surface_, context_);
+}
+
+bool OffscreenContext::openDisplay() {
+    display_ = surfacelessDisplay();
+    if (display_ == EGL_NO_DISPLAY && options_.orDefaultDisplay)
+        display_ = initialised(eglGetDisplay(EGL_DEFAULT_DISPLAY));
+    if (display_ != EGL_NO_DISPLAY) return true;
+    fail(options_.orDefaultDisplay ? "no EGL display"
+                                   : "cannot open the surfaceless EGL display (Mesa's EGL is needed)");
     return false;
 }
 
-}  // namespace replay
+void OffscreenContext::fail(const char* what) {
+    char code[32];
+    std::snprintf(code, sizeof code, " (EGL error 0x%04x)", static_cast<unsigned>(eglGetError()));
+    whyNot_ = std::string(what) + code;
+}
+
+}  // namespace velmora
