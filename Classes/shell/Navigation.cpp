@@ -26,18 +26,20 @@ struct Route {
     Scene* (*createScene)();
 };
 
-// A scene without a row is not built yet: asking for it logs an error and the running scene stays.
+// Every way out of a scene, one row a destination.
 const std::vector<Route>& routes() {
+    // clang-format off
     static const std::vector<Route> table = {
-        {Destination::Title, &MainScreen::createScene},
-        {Destination::Story, &StoryView::createScene},
-        {Destination::Board, &LevelScreen::createScene},
-        {Destination::Makeup, &Makeup::createScene},
-        {Destination::Nails, &NailView::createScene},
-        {Destination::Spa, &Spa_View::createScene},
+        {Destination::Title,   &MainScreen::createScene},
+        {Destination::Story,   &StoryView::createScene},
+        {Destination::Board,   &LevelScreen::createScene},
+        {Destination::Spa,     &Spa_View::createScene},
+        {Destination::Makeup,  &Makeup::createScene},
+        {Destination::Nails,   &NailView::createScene},
         {Destination::DressUp, &dressupView::createScene},
-        {Destination::Photo, &cameraView::createScene},
+        {Destination::Photo,   &cameraView::createScene},
     };
+    // clang-format on
     return table;
 }
 
