@@ -339,6 +339,9 @@ void Spa_View::setPosition() {
 
     towel->setPosition(towelHome);
     shower->setPosition(showerHome);
+    // A page turned while the shower still flies home cuts its change back to the resting picture; without it the
+    // carried shower's tall box would lie over her face on the next page that shows it.
+    shower->setImage("Spa_shower.png");
     pimpleRemover->setPosition(pimpleRemoverHome);
     tweezer->setPosition(tweezerHome);
     shinerBrush->setPosition(shinerBrushHome);
