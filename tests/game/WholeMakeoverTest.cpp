@@ -1,0 +1,185 @@
+// One whole makeover in velmora-replay, as a new player plays it: the splash, the title and the whole story without a
+// touch, the village, then every level by its own play-through (the spa's sixteen treatments, a makeover at the
+// makeup table, the nail salon's decorations and photo, the wardrobe, the studio) to the photo saved last. The levels'
+// scripts stay the one source of their touches: this test only cuts them at their marks and chains them. A plain
+// studio visit, with nothing made over, is the photo to compare against. Set VELMORA_GAME_SHOTS to a folder to keep
+// the shots, the composed scripts and the data folders.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <regex>
+
+#include "engine/render/Image.h"
+#include "hosts/probe/Programs.h"
+
+#ifdef VELMORA_REPLAY
+
+namespace {
+
+using probe::fs::path;
+
+std::string script(const std::string& folder, const std::string& name) {
+    path file = path(VELMORA_SOURCE_DIR) / "tests" / folder / name;
+    std::string text = probe::readFile(file);
+    EXPECT_FALSE(text.empty()) << file;
+    return text;
+}
+
+// The script from the line FROM (included; the start when FROM is empty) up to the line UNTIL (left out), or to its end
+// when UNTIL is empty.
+std::string cut(const std::string& text, const std::string& from, const std::string& until = {}) {
+    std::string lines = '\n' + text;
+    size_t start = from.empty() ? 1 : lines.find('\n' + from + '\n');
+    EXPECT_NE(start, std::string::npos) << "no line \"" << from << "\" to cut at";
+    if (start == std::string::npos) return {};
+    start += from.empty() ? 0 : 1;
+    size_t end = until.empty() ? lines.size() : lines.find('\n' + until + '\n', start - 1);
+    EXPECT_NE(end, std::string::npos) << "no line \"" << until << "\" to cut at";
+    if (end == std::string::npos) return {};
+    return lines.substr(start, end + (until.empty() ? 0 : 1) - start);
+}
+
+// The commands of a script, its comment lines dropped.
+std::string commands(const std::string& text) {
+    std::string kept;
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);)
+        if (!line.empty() && line[0] != '#') kept += line + '\n';
+    return kept;
+}
+
+// The title, the whole story as it plays by itself, and the village settled at its foot; then the spa's visit with
+// its own opening (which skips the story) taken off.
+std::string titleStoryAndSpa() {
+    std::string opening = commands(script("dressup", "to_the_board.replay"));
+    std::string spa = commands(script("spa", "in_order.replay"));
+    EXPECT_EQ(spa.compare(0, opening.size(), opening), 0) << "the spa's visit no longer opens as to_the_board does";
+    return cut(script("menus", "whole_trip.replay"), "", "mark board") + "mark board\nwait 4\nmark level spa\n" +
+           spa.substr(std::min(opening.size(), spa.size()));
+}
+
+std::string wholeMakeover() {
+    return "mark level title\n" + titleStoryAndSpa() +  //
+           "mark level makeup\n" + cut(script("makeup", "play_through.replay"), "mark house 2", "mark second visit") +
+           "mark level nails\n" + cut(script("nails", "playthrough.replay"), "mark house 3") + "mark level wardrobe\n" +
+           cut(script("dressup", "wardrobe_visit.replay"), "mark house 4", "mark second visit") +
+           "mark level studio\n" + script("photo", "studio_visit.replay") + "mark level end\n";
+}
+
+class WholeMakeover : public testing::Test {
+protected:
+    // Runs the script in a data folder of its own; the trace. Shots are drawn only when they are to be kept.
+    std::string replay(const std::string& tag, const std::string& text) {
+        path shots = probe::fs::absolute(folder(tag));
+        std::string played;
+        std::istringstream lines(text);
+        for (std::string line; std::getline(lines, line);) {
+            if (line.rfind("shot ", 0) == 0 && keep_ == nullptr) continue;
+            played += std::regex_replace(line, std::regex("SHOTS"), shots.string()) + '\n';
+        }
+        probe::fs::create_directories(shots / "data");
+        std::ofstream(shots / "game.replay") << played;
+        probe::Ran ran = probe::run({VELMORA_REPLAY, "--assets", std::string(VELMORA_SOURCE_DIR) + "/assets", "--data",
+                                     (shots / "data").string(), (shots / "game.replay").string()},
+                                    probe::environmentWith({}), dir_.path());
+        EXPECT_EQ(ran.status, 0) << tag << ": " << ran.err;
+        return ran.out;
+    }
+    path folder(const std::string& tag) const { return keep_ != nullptr ? path(keep_) / tag : dir_ / tag; }
+
+    static std::vector<std::string> linesOf(const std::string& trace, const std::string& kind) {
+        std::vector<std::string> found;
+        std::istringstream lines(trace);
+        for (std::string line; std::getline(lines, line);) {
+            size_t space = line.find(' ');
+            if (space != std::string::npos && line.compare(space + 1, kind.size() + 1, kind + " ") == 0)
+                found.push_back(line.substr(space + kind.size() + 2));
+        }
+        return found;
+    }
+    // The trace of one level, from its mark to the next level's.
+    static std::string level(const std::string& trace, const std::string& name) {
+        size_t from = trace.find(" mark level " + name + "\n");
+        if (from == std::string::npos) return {};
+        size_t to = trace.find(" mark level ", from + 1);
+        return trace.substr(from, to == std::string::npos ? std::string::npos : to - from);
+    }
+    // The screens the host is told of; the salon's fingers, which each report their own, left out.
+    static std::vector<std::string> screens(const std::string& trace) {
+        std::vector<std::string> shown;
+        for (const std::string& call : linesOf(trace, "host"))
+            if (call.rfind("sendScreen ", 0) == 0 && call != "sendScreen Velmora : Clipping_finger")
+                shown.push_back(call.substr(11));
+        return shown;
+    }
+    static int count(const std::vector<std::string>& lines, const std::string& text) {
+        return static_cast<int>(std::count(lines.begin(), lines.end(), text));
+    }
+    // Mean difference per channel over a box of two pictures of one size.
+    static double difference(const velmora::Image& a, const velmora::Image& b, int x0, int y0, int x1, int y1) {
+        if (a.empty() || b.empty()) return -1;
+        double sum = 0;
+        int n = 0;
+        for (int y = y0; y < y1; ++y) {
+            for (int x = x0; x < x1; ++x, ++n) {
+                for (int shift = 8; shift < 32; shift += 8)
+                    sum += std::abs(static_cast<int>((a.pixelAt(x, y) >> shift) & 255) -
+                                    static_cast<int>((b.pixelAt(x, y) >> shift) & 255));
+            }
+        }
+        return sum / (n * 3);
+    }
+
+    probe::ScratchDir dir_{"whole-makeover"};
+    const char* keep_ = std::getenv("VELMORA_GAME_SHOTS");
+};
+
+TEST_F(WholeMakeover, FromTheSplashThroughEveryLevelToHerSavedPhoto) {
+    std::string trace = replay("whole", wholeMakeover());
+    std::string plain =
+        replay("plain", commands(script("dressup", "to_the_board.replay")) + script("photo", "studio_visit.replay"));
+
+    for (const std::string& run : {trace, plain}) EXPECT_EQ(linesOf(run, "error"), std::vector<std::string>{});
+    EXPECT_EQ(screens(trace), (std::vector<std::string>{
+                                  "Velmora : MainScreen", "Velmora : StoryView", "Velmora : LevelScreen",
+                                  "Velmora : Spa", "Velmora : LevelScreen", "Velmora : Makeup", "Velmora : LevelScreen",
+                                  "Velmora : NailView", "Velmora : LevelScreen", "Velmora : dressupView",
+                                  "Velmora : LevelScreen", "Velmora : cameraView", "Velmora : LevelScreen"}));
+    // Each level is left for the village from inside its own part of the run, not later.
+    for (const char* name : {"spa", "makeup", "nails", "wardrobe", "studio"}) {
+        std::vector<std::string> shown = screens(level(trace, name));
+        EXPECT_EQ(shown.empty() ? std::string() : shown.back(), "Velmora : LevelScreen") << name;
+    }
+    EXPECT_EQ(count(linesOf(level(trace, "spa"), "log"), "phasecomplete16"), 1)
+        << "every treatment of the spa finished";
+
+    const std::string saved = "SaveImageToGallery Image_Save.png";
+    EXPECT_EQ(count(linesOf(level(trace, "nails"), "host"), saved), 1) << "the salon's photo";
+    EXPECT_GE(count(linesOf(level(trace, "studio"), "host"), saved), 1) << "the studio's photo";
+    for (const char* name : {"title", "spa", "makeup", "wardrobe"})
+        EXPECT_EQ(count(linesOf(level(trace, name), "host"), saved), 0) << name;
+    // She walks into the studio wearing what the wardrobe left on her.
+    EXPECT_EQ(count(linesOf(level(trace, "studio"), "log"), "neck=>5 hair=>4 crown=>3"), 1);
+
+    // The photo saved last is a picture of the whole design space, and her painted face is in it.
+    std::string file = probe::readFile(folder("whole") / "data" / "Image_Save.png");
+    ASSERT_GE(file.size(), 8U);
+    EXPECT_EQ(file.substr(0, 8), std::string("\x89PNG\r\n\x1a\n", 8));
+    velmora::Image photo =
+        velmora::Image::load((folder("whole") / "data" / "Image_Save.png").string(), velmora::Premultiply::No);
+    velmora::Image plainPhoto =
+        velmora::Image::load((folder("plain") / "data" / "Image_Save.png").string(), velmora::Premultiply::No);
+    ASSERT_EQ(photo.width(), 768);
+    ASSERT_EQ(photo.height(), 1024);
+    ASSERT_EQ(plainPhoto.width(), 768);
+    ASSERT_EQ(plainPhoto.height(), 1024);
+    // Emma stands in her bottom-left corner in both: lips and cheeks painted, the set around them the same.
+    EXPECT_GT(difference(photo, plainPhoto, 180, 340, 225, 366), 8.0) << "lips and cheeks";
+    EXPECT_LT(difference(photo, plainPhoto, 400, 40, 560, 160), 6.0) << "the same set around them";
+}
+
+}  // namespace
+
+#endif
