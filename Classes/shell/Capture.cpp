@@ -1,34 +1,15 @@
 #include "Classes/shell/Capture.h"
 
+#include "Classes/shell/UnsqueezedScene.h"
 #include "Classes/shell/demoClass.h"
 #include "engine/core/Log.h"
 #include "engine/render/Image.h"
 #include "engine/render/RenderTarget.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Director.h"
-#include "engine/scene/Scene.h"
 
 namespace velmora {
 namespace {
-
-// The banner squeeze is for the screen only: the photo is taken at full height.
-class UnsqueezedScene {
-public:
-    UnsqueezedScene() : scene_(Director::get()->runningScene()) {
-        if (scene_ == nullptr) return;
-        scaleY_ = scene_->scaleY();
-        scene_->setScaleY(1.0f);
-    }
-    ~UnsqueezedScene() {
-        if (scene_ != nullptr) scene_->setScaleY(scaleY_);
-    }
-    UnsqueezedScene(const UnsqueezedScene&) = delete;
-    UnsqueezedScene& operator=(const UnsqueezedScene&) = delete;
-
-private:
-    Scene* scene_;
-    float scaleY_ = 1.0f;
-};
 
 Image drawAlone(std::initializer_list<Node*> nodes) {
     Size window = winSize();
