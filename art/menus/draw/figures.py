@@ -1,6 +1,7 @@
 """Emma and John as cut-out figures: every part is its own drawing about the figure's feet (local y grows down,
 feet at 0), with the joints the rigs turn them about. The title's couple and the story's rigs place the same parts,
-so she is the same girl in every picture: copper hair with a rose bow, big brown eyes, a lilac top and a rose skirt.
+so she is the same girl in every picture. Her head, face and caramel hair are her one head from ../emma, the same
+drawing the spa, the makeup table, the wardrobe and the studio show; she wears a lilac top and a rose skirt.
 """
 import math
 
@@ -176,10 +177,10 @@ def emma(doc):
            f'<path d="M-84,-166 Q0,-146 84,-166" fill="none" stroke="#fff0f5" stroke-width="4" opacity="0.8" transform="translate(0,-6)"/>')
     fig.part("skirt", sk, (-95, -280, 95, -140))
     # Torso: neck, a lilac top with a heart, a gold band at the waist.
-    neck = capsule(0, -392, 0, -350, 15, 17)
+    neck = capsule(0, -392, 0, -350, 20, 21)  # as wide as her own head's neck
     top = ("M-40,-356 C-56,-352 -62,-340 -60,-320 C-56,-296 -48,-280 -44,-262 L44,-262 C48,-280 56,-296 60,-320 "
            "C62,-340 56,-352 40,-356 Q0,-330 -40,-356 Z")
-    t = (lit(doc, neck, SKIN, (-17, -392, 17, -350), line_w=2.5, gloss=False) +
+    t = (lit(doc, neck, SKIN, (-21, -392, 21, -350), line_w=2.5, gloss=False) +
          lit(doc, top, LILAC, (-62, -358, 62, -262), line_w=3) +
          f'<path d="M-40,-356 Q0,-330 40,-356" fill="none" stroke="#f6efff" stroke-width="4"/>'
          f'<path d="{heart_d(0, -316, 22)}" fill="#ff8fbb" stroke="#b82d6f" stroke-width="2"/>'
@@ -198,43 +199,89 @@ def emma(doc):
         fore = capsule(ex, -272, wx, -206, 11, 9)
         lo_svg = lit(doc, fore, SKIN, (ex - 10, -272, wx + 10, -206), line_w=2.5, gloss=False) + hand(doc, wx, -200, 12, 0, side)
         fig.part(lo, lo_svg, (ex - 40, -285, ex + 40, -170))
-    # Head: face, ears, brows, nose, cheeks.
-    face = ("M-70,-490 C-74,-440 -64,-410 -40,-392 C-24,-380 -10,-376 0,-376 C10,-376 24,-380 40,-392 "
-            "C64,-410 74,-440 70,-490 C64,-546 32,-560 0,-560 C-32,-560 -64,-546 -70,-490 Z")
-    fc = doc.rad(-20, -500, 110, [(0, "#fff3ea"), (0.55, "#ffe1cf"), (0.9, "#f9cdb4"), (1, "#f3bea3")])
-    h = [f'<ellipse cx="-70" cy="-452" rx="11" ry="16" fill="#f9cdb4" stroke="{SKIN[4]}" stroke-width="2.5"/>',
-         f'<ellipse cx="70" cy="-452" rx="11" ry="16" fill="#f9cdb4" stroke="{SKIN[4]}" stroke-width="2.5"/>',
-         f'<path d="{face}" fill="{fc}" stroke="{SKIN[4]}" stroke-width="3"/>']
-    cheek = doc.rad(0, 0, 1, [(0, "#ff8fa8", 0.6), (0.6, "#ff9fb3", 0.25), (1, "#ffb3c4", 0)])
-    h.append(f'<ellipse cx="-44" cy="-426" rx="16" ry="10" fill="{doc.rad(-44, -426, 16, [(0, "#ff8fa8", 0.6), (1, "#ffb3c4", 0)])}"/>')
-    h.append(f'<ellipse cx="44" cy="-426" rx="16" ry="10" fill="{doc.rad(44, -426, 16, [(0, "#ff8fa8", 0.6), (1, "#ffb3c4", 0)])}"/>')
-    h.append('<path d="M-48,-510 Q-34,-524 -16,-518 M16,-518 Q34,-524 48,-510" fill="none" stroke="#b5622e" stroke-width="3.5" stroke-linecap="round"/>')
-    h.append(f'<path d="M-2,-444 q4,6 -1,9" fill="none" stroke="{SKIN[4]}" stroke-width="2.5" stroke-linecap="round"/>')
-    fig.part("head", "\n".join(h), (-90, -570, 90, -370))
-    # Eyes open and shut; the mouth smiling, talking and kissing.
-    fig.part("eyes", eye(doc, -31, -465, 19, 23, side=-1) + eye(doc, 31, -465, 19, 23, side=1), (-66, -504, 66, -430))
-    fig.part("eyes_shut", shut_eye(-31, -461, 18, 13) + shut_eye(31, -461, 18, 13), (-66, -504, 66, -430))
-    fig.part("mouth", '<path d="M-15,-421 Q0,-403 15,-421 Q0,-413 -15,-421 Z" fill="#e56f7f" stroke="#b9505e" stroke-width="2.5" '
-                      'stroke-linejoin="round"/><path d="M-5,-409 Q0,-407 5,-409" fill="none" stroke="#ffb3c4" stroke-width="2" stroke-linecap="round"/>',
-             (-24, -430, 24, -400))
-    fig.part("mouth_open", '<path d="M-12,-420 Q0,-422 12,-420 Q10,-402 0,-401 Q-10,-402 -12,-420 Z" fill="#b9505e" stroke="#9c3f4c" '
-                           'stroke-width="2.5" stroke-linejoin="round"/><path d="M-7,-407 Q0,-401 7,-407 Q0,-411 -7,-407 Z" fill="#ff8fa8"/>',
-             (-24, -430, 24, -396))
-    fig.part("mouth_kiss", '<path d="M-6,-418 q-6,-6 0,-9 q3,-2 6,1 q3,-3 6,-1 q6,3 0,9 q-6,4 -12,0 Z" fill="#e56f7f" stroke="#b9505e" stroke-width="2.5"/>',
-             (-24, -434, 24, -404))
-    # Fringe and crown, with a rose bow on the side.
-    fringe = ("M-74,-478 C-80,-540 -44,-574 0,-574 C46,-574 82,-542 76,-476 C70,-500 60,-512 48,-520 "
-              "C40,-500 22,-490 8,-488 C18,-500 22,-512 20,-524 C4,-506 -20,-496 -44,-494 C-36,-502 -32,-512 -32,-522 "
-              "C-50,-510 -64,-496 -74,-478 Z")
-    hf = lit(doc, fringe, HAIR, (-80, -574, 80, -476), line_w=3)
-    hf += (f'<path d="M-40,-556 Q-10,-566 30,-556" fill="none" stroke="{HAIR[0]}" stroke-width="6" stroke-linecap="round" opacity="0.8"/>'
-           f'<path d="M-20,-540 Q-30,-520 -44,-506 M30,-556 Q33,-546 28,-538" fill="none" stroke="{HAIR[3]}" stroke-width="2.5" opacity="0.7"/>')
-    bow = ("M56,-548 C70,-576 96,-570 92,-548 C90,-536 76,-536 64,-542 Z "
-           "M56,-548 C50,-580 24,-584 24,-560 C24,-546 40,-542 52,-546 Z")
-    hf += lit(doc, bow, ROSE, (24, -584, 96, -536), line_w=2.5) + '<circle cx="57" cy="-546" r="7" fill="#ff8fbb" stroke="#b82d6f" stroke-width="2"/>'
-    fig.part("hairfront", hf, (-90, -600, 110, -470))
+    # Head: her one head, from ../emma/head.svg, with her default hair from ../emma/hair.svg.
+    _own_head(doc, fig)
     restyle(fig, EMMA_LEG, HEAD_SCALE, -392)
     return fig
+
+
+# ---------------------------------------------------------------------------------------------------------------
+# Emma's face is the makeup table's drawing (head.svg, SVG y down, chin at (320, 615)) shrunk onto the figure's
+# head: the chin lands at HEAD_CHIN and a makeup unit becomes HEAD_UNIT figure units, so she has the same eyes,
+# nose, mouth and caramel hair as in the spa, the makeup table, the wardrobe and the studio.
+EMMA_SVG, HAIR_SVG = "../emma/head.svg", "../emma/hair.svg"
+HEAD_CHIN, HEAD_UNIT = (0, -378), 0.46
+HAIR_TURN = 0.2  # radians: the game's hue slider at its default, as her hair shows in every scene
+NECK_CUT = 640   # makeup y: her own neck stops just under the chin and the figure's neck carries on
+
+
+def _on_head(svg):
+    """Makeup-coordinate drawing placed on the figure's head."""
+    return (f'<g transform="translate({f(HEAD_CHIN[0])} {f(HEAD_CHIN[1])}) scale({f(HEAD_UNIT)}) '
+            f'translate(-320 -615)">{svg}</g>')
+
+
+def _head_box(x0, y0, x1, y1):
+    """A makeup-coordinate box as a figure box."""
+    k = HEAD_UNIT
+    return ((x0 - 320) * k + HEAD_CHIN[0], (y0 - 615) * k + HEAD_CHIN[1],
+            (x1 - 320) * k + HEAD_CHIN[0], (y1 - 615) * k + HEAD_CHIN[1])
+
+
+def _use(href, extra=""):
+    return f'<use xlink:href="{href}"{extra}/>'
+
+
+def _band(doc, y0, y1):
+    """A clip keeping makeup y from y0 to y1."""
+    return doc.clip(rect_d(-400, y0, 1440, y1 - y0))
+
+
+def _own_head(doc, fig):
+    mirror = ' transform="matrix(-1 0 0 1 641 0)"'
+    # The hair slider's default turn; the game turns her hair in every other room the same way.
+    turn = doc.uid("hue")
+    doc.defs.append(f'<filter id="{turn}" filterUnits="userSpaceOnUse" x="-200" y="-200" width="1200" height="1600" '
+                    f'color-interpolation-filters="sRGB"><feColorMatrix type="hueRotate" '
+                    f'values="{f(math.degrees(HAIR_TURN))}"/></filter>')
+    # Her eye openings as a mask (a mask, unlike a clip, may hold the groups a reused part becomes).
+    openings = doc.uid("eyes")
+    doc.defs.append(f'<mask id="{openings}" maskUnits="userSpaceOnUse" x="-200" y="-200" width="1200" height="1600">'
+                    f'<g fill="#ffffff">{_use(EMMA_SVG + "#eyeOpening")}{_use(EMMA_SVG + "#eyeOpening", mirror)}</g>'
+                    '</mask>')
+    hair = f'<g filter="url(#{turn})">{_use(HAIR_SVG + "#hair0")}</g>'
+    # Above the chin the hair lies over her face; below it the long locks fall behind her shoulders and arms (the two
+    # halves overlap a little so no seam shows).
+    fig.part("hairback", _on_head(f'<g clip-path="{_band(doc, 594, 1100)}">{hair}</g>'), _head_box(90, 590, 550, 980))
+    fig.part("hairfront", _on_head(f'<g clip-path="{_band(doc, -200, 606)}">{hair}</g>'), _head_box(90, 60, 550, 612))
+    fig.part("head", _on_head(f'<g clip-path="{_band(doc, 100, NECK_CUT)}">{_use(EMMA_SVG + "#head")}</g>'
+                              + _use(EMMA_SVG + "#brows")), _head_box(130, 160, 510, NECK_CUT + 6))
+    # Open: the whites and irises inside her eye openings, under her lashes. Shut: her lids, as in the spa.
+    fig.part("eyes", _on_head(f'<g mask="url(#{openings})">{_use(EMMA_SVG + "#whites")}'
+                              f'{_use(EMMA_SVG + "#irises")}</g>{_use(EMMA_SVG + "#lashes")}'),
+             _head_box(150, 340, 490, 466))
+    fig.part("eyes_shut", _on_head(_use(EMMA_SVG + "#lids")), _head_box(150, 340, 490, 466))
+    # Her own lips; talking and kissing draw over them on a patch of her own skin.
+    fig.part("mouth", _on_head(_use(EMMA_SVG + "#naturalLips")), _head_box(272, 512, 368, 566))
+    # The patch fades out at its rim, so it melts into the shading of her cheeks and chin.
+    fade, skin = doc.uid("fade"), doc.uid("patch")
+    doc.defs.append(f'<radialGradient id="{fade}" cx="320" cy="540" r="56" gradientUnits="userSpaceOnUse" '
+                    f'gradientTransform="translate(0 540) scale(1 0.6) translate(0 -540)">'
+                    '<stop offset="0.72" stop-color="#ffffff"/><stop offset="1" stop-color="#000000"/></radialGradient>'
+                    f'<mask id="{skin}" maskUnits="userSpaceOnUse" x="200" y="440" width="240" height="200">'
+                    f'<rect x="200" y="440" width="240" height="200" fill="url(#{fade})"/></mask>')
+    patch = f'<g mask="url(#{skin})">{_use(EMMA_SVG + "#faceShape")}</g>'
+    open_mouth = ('<path d="M 290,530 C 304,524 336,524 350,530 C 348,552 336,564 320,564 C 304,564 292,552 290,530 Z" '
+                  'fill="#b9505e" stroke="#b8485a" stroke-width="3" stroke-linejoin="round"/>'
+                  '<path d="M 300,553 C 310,546 330,546 340,553 C 334,561 306,561 300,553 Z" fill="#ff8fa8"/>'
+                  '<path d="M 296,531 C 308,527 332,527 344,531 L 342,536 C 330,533 310,533 298,536 Z" fill="#ffffff"/>')
+    kiss = ('<path d="M 320,528 C 312,518 298,522 302,534 C 292,540 300,556 320,554 C 340,556 348,540 338,534 '
+            'C 342,522 328,518 320,528 Z" fill="#e56f7f" stroke="#b8485a" stroke-width="3" stroke-linejoin="round"/>'
+            '<path d="M 306,540 C 314,543 326,543 334,540" fill="none" stroke="#b8485a" stroke-width="2.4" '
+            'stroke-linecap="round"/><ellipse cx="314" cy="548" rx="6" ry="2.4" fill="#ffffff" opacity="0.55"/>')
+    fig.part("mouth_open", _on_head(patch + open_mouth), _head_box(272, 512, 368, 570))
+    fig.part("mouth_kiss", _on_head(patch + kiss), _head_box(272, 512, 368, 570))
+
 
 
 # ---------------------------------------------------------------------------------------------------------------
