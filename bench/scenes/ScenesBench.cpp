@@ -128,7 +128,8 @@ struct Game1 {
         bool timing = false;
         auto step = [&] {
             double ms = frame(timing);
-            if (timing && screens.contains(host.screen)) {
+            // A frame that sends the scene away makes the next one: that is creation, timed on its own below.
+            if (timing && screens.contains(host.screen) && !navigation::changeUnderWay()) {
                 timed.push_back(ms);
                 updates.push_back(lastUpdateMs);
             }
