@@ -85,6 +85,8 @@ protected:
                                      (shots / "data").string(), (shots / "game.replay").string()},
                                     probe::environmentWith({}), dir_.path());
         EXPECT_EQ(ran.status, 0) << tag << ": " << ran.err;
+        // Every touch made sense where the cuts put it: no finger left down or lifted twice across a seam.
+        EXPECT_EQ(ran.err, "") << tag;
         return ran.out;
     }
     path folder(const std::string& tag) const { return keep_ != nullptr ? path(keep_) / tag : dir_ / tag; }
