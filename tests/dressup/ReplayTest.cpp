@@ -10,11 +10,13 @@
 #include "WardrobeStandIns.h"
 #include "engine/render/Image.h"
 #include "hosts/probe/Programs.h"
+#include "hosts/probe/TraceLines.h"
 
 #ifdef VELMORA_REPLAY
 
 namespace {
 
+using probe::linesOf;
 using probe::fs::path;
 
 class WardrobeReplay : public testing::Test {
@@ -39,16 +41,6 @@ protected:
         size_t second = visit.find("mark second visit");
         EXPECT_NE(second, std::string::npos) << "the makeup play-through no longer marks its second visit";
         return visit.substr(0, second);
-    }
-    static std::vector<std::string> linesOf(const std::string& trace, const std::string& kind) {
-        std::vector<std::string> found;
-        std::istringstream lines(trace);
-        for (std::string line; std::getline(lines, line);) {
-            size_t space = line.find(' ');
-            if (line.compare(space + 1, kind.size() + 1, kind + " ") == 0)
-                found.push_back(line.substr(space + kind.size() + 2));
-        }
-        return found;
     }
     static int count(const std::vector<std::string>& lines, const std::string& text) {
         return static_cast<int>(std::count(lines.begin(), lines.end(), text));

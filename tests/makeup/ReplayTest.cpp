@@ -9,11 +9,13 @@
 
 #include "engine/render/Image.h"
 #include "hosts/probe/Programs.h"
+#include "hosts/probe/TraceLines.h"
 
 #ifdef VELMORA_REPLAY
 
 namespace {
 
+using probe::linesOf;
 using probe::fs::path;
 
 struct Box {
@@ -46,16 +48,6 @@ protected:
                                     probe::environmentWith({}), dir_.path());
         EXPECT_NE(ran.status, 2) << ran.err;
         return ran.out;
-    }
-    static std::vector<std::string> linesOf(const std::string& trace, const std::string& kind) {
-        std::vector<std::string> found;
-        std::istringstream lines(trace);
-        for (std::string line; std::getline(lines, line);) {
-            size_t space = line.find(' ');
-            if (line.compare(space + 1, kind.size() + 1, kind + " ") == 0)
-                found.push_back(line.substr(space + kind.size() + 2));
-        }
-        return found;
     }
     velmora::Image shot(const std::string& name) const {
         return velmora::Image::load((dir_ / "shots" / name).string());

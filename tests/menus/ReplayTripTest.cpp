@@ -6,11 +6,13 @@
 
 #include "engine/render/Image.h"
 #include "hosts/probe/Programs.h"
+#include "hosts/probe/TraceLines.h"
 
 #ifdef VELMORA_REPLAY
 
 namespace {
 
+using probe::linesOf;
 using probe::fs::path;
 
 class ReplayTrip : public testing::Test {
@@ -25,17 +27,6 @@ protected:
             probe::environmentWith({}), dir_.path());
         EXPECT_NE(ran.status, 2) << ran.err;
         return ran.out;
-    }
-    // The texts of the trace's lines of that kind, in order.
-    static std::vector<std::string> linesOf(const std::string& trace, const std::string& kind) {
-        std::vector<std::string> found;
-        std::istringstream lines(trace);
-        for (std::string line; std::getline(lines, line);) {
-            size_t space = line.find(' ');
-            if (line.compare(space + 1, kind.size() + 1, kind + " ") == 0)
-                found.push_back(line.substr(space + kind.size() + 2));
-        }
-        return found;
     }
     static std::vector<std::string> screens(const std::string& trace) {
         std::vector<std::string> shown;

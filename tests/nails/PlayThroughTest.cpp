@@ -9,12 +9,14 @@
 
 #include "engine/render/Image.h"
 #include "hosts/probe/Programs.h"
+#include "hosts/probe/TraceLines.h"
 #include "support/EngineTest.h"
 
 #ifdef VELMORA_REPLAY
 
 namespace {
 
+using probe::linesOf;
 using probe::fs::path;
 using velmora::Image;
 using velmora::Vec2;
@@ -66,16 +68,6 @@ protected:
     }
     Image photo() const { return Image::load((dir_ / "data" / "Image_Save.png").string()); }
 
-    static std::vector<std::string> linesOf(const std::string& trace, const std::string& kind) {
-        std::vector<std::string> found;
-        std::istringstream lines(trace);
-        for (std::string line; std::getline(lines, line);) {
-            size_t space = line.find(' ');
-            if (line.compare(space + 1, kind.size() + 1, kind + " ") == 0)
-                found.push_back(line.substr(space + kind.size() + 2));
-        }
-        return found;
-    }
     static bool has(const std::vector<std::string>& lines, const std::string& text) {
         return std::find(lines.begin(), lines.end(), text) != lines.end();
     }

@@ -10,11 +10,13 @@
 
 #include "engine/render/Image.h"
 #include "hosts/probe/Programs.h"
+#include "hosts/probe/TraceLines.h"
 
 #ifdef VELMORA_REPLAY
 
 namespace {
 
+using probe::linesOf;
 using probe::fs::path;
 
 class StudioReplay : public testing::Test {
@@ -41,16 +43,6 @@ protected:
         size_t second = makeup.find("mark second visit");
         EXPECT_NE(second, std::string::npos) << "the makeup play-through no longer marks its second visit";
         return makeup.substr(0, second) + script(tests() + "/dressup", "wardrobe_visit.replay");
-    }
-    static std::vector<std::string> linesOf(const std::string& trace, const std::string& kind) {
-        std::vector<std::string> found;
-        std::istringstream lines(trace);
-        for (std::string line; std::getline(lines, line);) {
-            size_t space = line.find(' ');
-            if (line.compare(space + 1, kind.size() + 1, kind + " ") == 0)
-                found.push_back(line.substr(space + kind.size() + 2));
-        }
-        return found;
     }
     // The part of the trace from one mark to the next.
     static std::string between(const std::string& trace, const std::string& mark) {
