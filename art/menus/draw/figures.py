@@ -237,13 +237,20 @@ def _band(doc, y0, y1):
     return doc.clip(rect_d(-400, y0, 1440, y1 - y0))
 
 
+def _grey_turn(radians):
+    """The game's hue turn as a colour matrix: every colour turned about the grey axis by radians."""
+    c, s, k = math.cos(radians), math.sin(radians) / math.sqrt(3), (1 - math.cos(radians)) / 3
+    rows = ((c + k, k - s, k + s), (k + s, c + k, k - s), (k - s, k + s, c + k))
+    return " ".join(" ".join(f"{v:.5f}" for v in row) + " 0 0" for row in rows) + " 0 0 0 1 0"
+
+
 def _own_head(doc, fig):
     mirror = ' transform="matrix(-1 0 0 1 641 0)"'
     # The hair slider's default turn; the game turns her hair in every other room the same way.
     turn = doc.uid("hue")
     doc.defs.append(f'<filter id="{turn}" filterUnits="userSpaceOnUse" x="-200" y="-200" width="1200" height="1600" '
-                    f'color-interpolation-filters="sRGB"><feColorMatrix type="hueRotate" '
-                    f'values="{f(math.degrees(HAIR_TURN))}"/></filter>')
+                    f'color-interpolation-filters="sRGB"><feColorMatrix type="matrix" values="{_grey_turn(HAIR_TURN)}"/>'
+                    '</filter>')
     # Her eye openings as a mask (a mask, unlike a clip, may hold the groups a reused part becomes).
     openings = doc.uid("eyes")
     doc.defs.append(f'<mask id="{openings}" maskUnits="userSpaceOnUse" x="-200" y="-200" width="1200" height="1600">'
