@@ -1,8 +1,3 @@
 # The makeup level's tests play the real scene on the shell's fixture, and replay whole visits with velmora-replay.
 target_sources(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests/shell/ShellTest.cpp)
-target_link_libraries(${name} PRIVATE velmora_game)
-if(TARGET velmora-replay)
-    add_dependencies(${name} velmora-replay)
-    target_compile_definitions(${name} PRIVATE VELMORA_REPLAY="$<TARGET_FILE:velmora-replay>"
-                                               VELMORA_MAKEUP_SCRIPTS="${CMAKE_CURRENT_LIST_DIR}")
-endif()
+velmora_replays_scripts(${name} VELMORA_MAKEUP_SCRIPTS)
