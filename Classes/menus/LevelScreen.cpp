@@ -8,6 +8,7 @@
 
 #include "Classes/engine_ext/LabelWrap.h"
 #include "Classes/menus/MenuKit.h"
+#include "Classes/shell/Create.h"
 #include "Classes/shell/Globals.h"
 #include "Classes/shell/Kit.h"
 #include "Classes/shell/ParticleSetup.h"
@@ -82,11 +83,11 @@ constexpr float kCloudBackX = -100;
 }  // namespace
 
 Scene* LevelScreen::createScene() {
-    return menus::sceneWith<LevelScreen>();
+    return sceneHolding<LevelScreen>();
 }
 
 LevelScreen* LevelScreen::create() {
-    return menus::createLayer<LevelScreen>();
+    return createInitialised<LevelScreen>();
 }
 
 bool LevelScreen::init() {

@@ -3,6 +3,7 @@
 #include "Classes/menus/MainScreen.h"
 
 #include "Classes/menus/MenuKit.h"
+#include "Classes/shell/Create.h"
 #include "Classes/shell/Globals.h"
 #include "Classes/shell/Kit.h"
 #include "Classes/shell/demoClass.h"
@@ -90,11 +91,11 @@ void resetMakeover() {
 }  // namespace
 
 Scene* MainScreen::createScene() {
-    return menus::sceneWith<MainScreen>();
+    return sceneHolding<MainScreen>();
 }
 
 MainScreen* MainScreen::create() {
-    return menus::createLayer<MainScreen>();
+    return createInitialised<MainScreen>();
 }
 
 bool MainScreen::init() {

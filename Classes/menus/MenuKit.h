@@ -1,6 +1,6 @@
 #pragma once
-// What the title, the story and the level board share: their creation pattern, their few sounds, the random
-// fractions their endless actions are drawn with, and where a touch lands in a layer.
+// What the title, the story and the level board share: their few sounds, the random fractions their endless actions
+// are drawn with, and where a touch lands in a layer.
 
 #include <string>
 
@@ -8,28 +8,9 @@
 #include "engine/core/Random.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Director.h"
-#include "engine/scene/Scene.h"
+#include "engine/scene/Node.h"
 
 namespace velmora::menus {
-
-// The create pattern: construct, init, autorelease; null when init fails.
-template <class L>
-L* createLayer() {
-    auto* layer = new L();
-    if (!layer->init()) {
-        layer->release();
-        return nullptr;
-    }
-    return autoreleased(layer);
-}
-
-// A new scene holding a new layer of the class; an empty scene when the layer cannot be built.
-template <class L>
-Scene* sceneWith() {
-    Scene* scene = Scene::create();
-    if (L* layer = createLayer<L>()) scene->addChild(layer);
-    return scene;
-}
 
 // The sound engine, or null in a run that has none: the menus then play on in silence.
 inline AudioEngine* sound() {

@@ -5,6 +5,7 @@
 #include "Classes/engine_ext/LabelWrap.h"
 #include "Classes/menus/MenuKit.h"
 #include "Classes/menus/StoryViewParts.h"
+#include "Classes/shell/Create.h"
 #include "Classes/shell/Globals.h"
 #include "Classes/shell/Kit.h"
 #include "engine/actions/Actions.h"
@@ -60,11 +61,11 @@ Sprite* transparentSprite(Node* parent, const char* picture, Vec2 at, int z) {
 }  // namespace
 
 Scene* StoryView::createScene() {
-    return menus::sceneWith<StoryView>();
+    return sceneHolding<StoryView>();
 }
 
 StoryView* StoryView::create() {
-    return menus::createLayer<StoryView>();
+    return createInitialised<StoryView>();
 }
 
 bool StoryView::init() {
