@@ -77,11 +77,6 @@ const ThumbPlaces kItemPlaces[] = {
 };
 // clang-format on
 
-AudioEngine* sound() {
-    Director* director = Director::get();
-    return director != nullptr ? director->audio() : nullptr;
-}
-
 }  // namespace
 
 Scene* dressupView::createScene() {

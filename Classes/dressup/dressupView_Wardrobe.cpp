@@ -56,11 +56,6 @@ constexpr float kWiggleSeconds = 0.5f;
 constexpr float kWiggleDegrees = 10;
 constexpr uint32_t kEndless = 4294967295u;
 
-AudioEngine* sound() {
-    Director* director = Director::get();
-    return director != nullptr ? director->audio() : nullptr;
-}
-
 void play(const std::string& file) {
     if (AudioEngine* audio = sound()) audio->playEffect(file);
 }

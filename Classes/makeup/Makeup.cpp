@@ -114,11 +114,6 @@ constexpr const char* kPrompts[Makeup::kPromptCount + 1] = {
     "choose a nice head piece.mp3",
 };
 
-AudioEngine* sound() {
-    Director* director = Director::get();
-    return director != nullptr ? director->audio() : nullptr;
-}
-
 // A hue sprite of the picture, placed like createSprite places a sprite under a layer. A picture that will not load
 // leaves an empty hue sprite, so the girl is built all the same.
 SpriteWithHue* hueSprite(Layer* layer, const std::string& file, Vec2 at, int z) {

@@ -173,7 +173,7 @@ void MainScreen::Create_PlayArea() {
 
 // The switches outlive the title: a tune switched off on an earlier visit stays silent, though it still starts.
 void MainScreen::applySoundSwitches() {
-    AudioEngine* audio = menus::sound();
+    AudioEngine* audio = sound();
     if (music == 0) {
         if (audio != nullptr) audio->setMusicVolume(0);
         musicButton_->setImage("bkgOff.png");

@@ -87,14 +87,14 @@ void MainScreen::touchShare() {
 void MainScreen::touchMusic() {
     bounce(musicButton_);
     music = music != 0 ? 0 : 1;
-    if (AudioEngine* audio = menus::sound()) audio->setMusicVolume(music != 0 ? 1.0f : 0.0f);
+    if (AudioEngine* audio = sound()) audio->setMusicVolume(music != 0 ? 1.0f : 0.0f);
     musicButton_->setImage(music != 0 ? "bkgOn.png" : "bkgOff.png");
 }
 
 void MainScreen::touchSound() {
     bounce(soundButton_);
     effects = effects != 0 ? 0 : 1;
-    if (AudioEngine* audio = menus::sound()) audio->setEffectsVolume(effects != 0 ? 1.0f : 0.0f);
+    if (AudioEngine* audio = sound()) audio->setEffectsVolume(effects != 0 ? 1.0f : 0.0f);
     soundButton_->setImage(effects != 0 ? "micOn.png" : "micOff.png");
 }
 

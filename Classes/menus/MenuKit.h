@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "Classes/shell/Kit.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/core/Random.h"
 #include "engine/input/Input.h"
@@ -11,12 +12,6 @@
 #include "engine/scene/Node.h"
 
 namespace velmora::menus {
-
-// The sound engine, or null in a run that has none: the menus then play on in silence.
-inline AudioEngine* sound() {
-    Director* director = Director::get();
-    return director != nullptr ? director->audio() : nullptr;
-}
 
 inline void playEffect(const std::string& file) {
     if (AudioEngine* audio = sound()) audio->playEffect(file);

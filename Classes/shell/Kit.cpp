@@ -87,9 +87,13 @@ void ScaleInOutEffectOnce(Node* node) {
     node->run(tagged(squeeze, kScaleEffectTag));
 }
 
-void TapSound() {
+AudioEngine* sound() {
     Director* director = Director::get();
-    if (director != nullptr && director->audio() != nullptr) director->audio()->playEffect("tap button.mp3");
+    return director != nullptr ? director->audio() : nullptr;
+}
+
+void TapSound() {
+    if (AudioEngine* audio = sound()) audio->playEffect("tap button.mp3");
 }
 
 std::string getFormatedString(std::string_view format, int n) {

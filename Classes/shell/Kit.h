@@ -9,6 +9,7 @@
 
 namespace velmora {
 
+class AudioEngine;
 class Node;
 class SkeletonNode;
 class Sprite;
@@ -32,6 +33,9 @@ Vec2 layoutScale();
 void ScaleInOutEffect(Node* node);
 // One squeeze to the present scale - 0.1 and back, 0.2 s each way. It does not look for one already running.
 void ScaleInOutEffectOnce(Node* node);
+
+// The sound engine, or null in a run that has none: the scene then plays on in silence.
+AudioEngine* sound();
 
 // "tap button.mp3", once.
 void TapSound();

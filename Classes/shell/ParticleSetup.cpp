@@ -10,8 +10,7 @@ namespace velmora {
 namespace {
 
 void playEffect(const char* file) {
-    Director* director = Director::get();
-    if (director != nullptr && director->audio() != nullptr) director->audio()->playEffect(file);
+    if (AudioEngine* audio = sound()) audio->playEffect(file);
 }
 
 }  // namespace

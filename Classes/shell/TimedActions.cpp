@@ -1,5 +1,6 @@
 #include "Classes/shell/TimedActions.h"
 
+#include "Classes/shell/Kit.h"
 #include "engine/actions/Actions.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Director.h"
@@ -17,11 +18,6 @@ T* made(T* action, A&&... args) {
         return nullptr;
     }
     return autoreleased(action);
-}
-
-AudioEngine* audio() {
-    Director* director = Director::get();
-    return director != nullptr ? director->audio() : nullptr;
 }
 
 }  // namespace
@@ -98,12 +94,12 @@ SoundAction* SoundAction::reverse() const {
 
 void SoundAction::start(Node* target) {
     IntervalAction::start(target);
-    if (AudioEngine* sound = audio()) id_ = sound->playEffect(file_, loop_ != 0);
+    if (AudioEngine* audio = sound()) id_ = audio->playEffect(file_, loop_ != 0);
 }
 
 void SoundAction::stop() {
     IntervalAction::stop();
-    if (AudioEngine* sound = audio()) sound->stopEffect(id_);
+    if (AudioEngine* audio = sound()) audio->stopEffect(id_);
 }
 
 // ---- TagChange ----
