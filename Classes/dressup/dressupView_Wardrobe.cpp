@@ -46,9 +46,6 @@ const Category kCategories[kGarmentCount + 1] = {
     {"pick a nice pair of shoes.mp3", kFourAPageToEleven},
 };
 
-constexpr const char* kPraise[] = {"favourite one.mp3", "lovely.mp3",    "marvelous.mp3", "nice.mp3", "superb.mp3",
-                                   "too good.mp3",      "very good.mp3", "wonderful.mp3", "wow.mp3"};
-constexpr uint32_t kPraiseCount = std::size(kPraise);
 constexpr uint32_t kSparkleChoices = 3;  // AND mask: one of four
 
 constexpr float kBurstAfter = 0.1f;
@@ -84,7 +81,7 @@ void dressupView::funMainThumbVocal() {
 void dressupView::appreciation() {
     play(getFormatedString("Sparkle %d.mp3", static_cast<int>((random32() & kSparkleChoices) + 1)));
     if (vocalLock) return;
-    speak(kPraise[random32() % kPraiseCount]);
+    speak(anyPraise());
 }
 
 // ---- the slider: what it shows is the hue of the open category's garment ----

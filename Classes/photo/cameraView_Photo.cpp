@@ -19,10 +19,6 @@
 namespace velmora {
 namespace {
 
-constexpr const char* kPraise[] = {"favourite one.mp3", "lovely.mp3",    "marvelous.mp3", "nice.mp3", "superb.mp3",
-                                   "too good.mp3",      "very good.mp3", "wonderful.mp3", "wow.mp3"};
-constexpr uint32_t kPraiseCount = sizeof kPraise / sizeof kPraise[0];
-
 constexpr float kPopupOpensAfter = 0.2f;
 constexpr float kPopupGrowSeconds = 0.5f;
 constexpr float kFoldSeconds = 0.4f;
@@ -34,7 +30,7 @@ void cameraView::appreciation() {
     if (voiceBusy) return;
     voiceBusy = true;
     scheduleOnce(&cameraView::funSoundON, kVoiceHoldSeconds);
-    if (AudioEngine* audio = Director::get()->audio()) audio->playEffect(kPraise[random32() % kPraiseCount]);
+    if (AudioEngine* audio = sound()) audio->playEffect(anyPraise());
 }
 
 // Effect 6 is four emitters, 6 to 9; the others one each.

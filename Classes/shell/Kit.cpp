@@ -1,11 +1,13 @@
 #include "Classes/shell/Kit.h"
 
 #include <cstdio>
+#include <iterator>
 
 #include "Classes/engine_ext/SkeletonCache.h"
 #include "engine/actions/Actions.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
@@ -94,6 +96,13 @@ AudioEngine* sound() {
 
 void TapSound() {
     if (AudioEngine* audio = sound()) audio->playEffect("tap button.mp3");
+}
+
+const char* anyPraise() {
+    static constexpr const char* kPraise[] = {"favourite one.mp3", "lovely.mp3",    "marvelous.mp3",
+                                              "nice.mp3",          "superb.mp3",    "too good.mp3",
+                                              "very good.mp3",     "wonderful.mp3", "wow.mp3"};
+    return kPraise[random32() % std::size(kPraise)];
 }
 
 std::string getFormatedString(std::string_view format, int n) {

@@ -40,6 +40,9 @@ AudioEngine* sound();
 // "tap button.mp3", once.
 void TapSound();
 
+// One of the nine lines the wardrobe and the studio praise a choice with, drawn at random.
+const char* anyPraise();
+
 // The format filled with n. The format is the caller's constant with one integer conversion ("Level%d"); one
 // without a conversion comes back as it is, and one with any other conversion is logged and comes back as it is.
 std::string getFormatedString(std::string_view format, int n);
