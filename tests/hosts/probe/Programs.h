@@ -154,7 +154,8 @@ inline Ran run(const std::vector<std::string>& args, const std::vector<std::stri
                const std::string& input = {}) {
     Program program(args, env, dir, input);
     Ran ran;
-    ran.status = program.wait();
+    // Whole visits replayed under the sanitizers on a busy machine take minutes; ctest's own limit still applies.
+    ran.status = program.wait(std::chrono::minutes(10));
     ran.out = program.out();
     ran.err = program.err();
     return ran;
