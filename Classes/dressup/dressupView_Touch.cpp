@@ -19,8 +19,7 @@ constexpr const char* kPanelSound = "Other button sound.mp3";
 constexpr float kMenuLeavesAfter = 0.5f;
 
 void playPanelSound() {
-    Director* director = Director::get();
-    if (director != nullptr && director->audio() != nullptr) director->audio()->playEffect(kPanelSound);
+    if (AudioEngine* audio = sound()) audio->playEffect(kPanelSound);
 }
 
 bool idle(const Node* node) {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "Classes/shell/Kit.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Director.h"
@@ -37,14 +38,12 @@ LayerTouches::~LayerTouches() {
 }
 
 unsigned playPaintSound(std::string_view file) {
-    Director* director = Director::get();
-    if (director == nullptr || director->audio() == nullptr) return 0;
-    return director->audio()->playEffect(std::string(file));
+    AudioEngine* audio = sound();
+    return audio != nullptr ? audio->playEffect(std::string(file)) : 0;
 }
 
 void stopPaintSound(unsigned id) {
-    Director* director = Director::get();
-    if (director != nullptr && director->audio() != nullptr && id != 0) director->audio()->stopEffect(id);
+    if (AudioEngine* audio = sound(); audio != nullptr && id != 0) audio->stopEffect(id);
 }
 
 }  // namespace velmora

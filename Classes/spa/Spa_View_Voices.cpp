@@ -35,15 +35,10 @@ constexpr const char* kPraise[] = {"favourite one.mp3", "lovely.mp3", "marvelous
                                    "nice.mp3",          "superb.mp3", "too good.mp3"};
 constexpr int kPraiseCount = static_cast<int>(std::size(kPraise));
 
-AudioEngine* audio() {
-    Director* director = Director::get();
-    return director != nullptr ? director->audio() : nullptr;
-}
-
 }  // namespace
 
 SoundId spa::playSound(const char* file, bool loop) {
-    AudioEngine* engine = audio();
+    AudioEngine* engine = sound();
     return engine != nullptr ? engine->playEffect(file, loop) : 0;
 }
 
@@ -52,11 +47,11 @@ float spa::promptCoolDownSeconds() {
 }
 
 void spa::stopSound(SoundId id) {
-    if (AudioEngine* engine = audio()) engine->stopEffect(id);
+    if (AudioEngine* engine = sound()) engine->stopEffect(id);
 }
 
 void spa::stopAllSounds() {
-    if (AudioEngine* engine = audio()) engine->stopAllEffects();
+    if (AudioEngine* engine = sound()) engine->stopAllEffects();
 }
 
 // ---- voices ----
