@@ -133,7 +133,7 @@ def main():
     points, category_places, item_places, pages, counts, first_page = read_code()
     sizes = read_sizes(HERE / "exports.tsv")
     local = set(sizes)
-    sizes.update((k, v) for k, v in read_sizes(ROOT / "art" / "shared" / "exports.tsv").items() if k == "M_sidenone.png")
+    sizes.update((k, v) for k, v in read_sizes(ROOT / "art" / "common" / "exports.tsv").items() if k == "M_sidenone.png")
 
     def box(label, picture, at):
         return Box(label, at, sizes[picture])
@@ -159,7 +159,7 @@ def main():
                 if at[0] - 100 > SCREEN_W:
                     continue
                 picture = "M_sidenone.png" if n == 0 else f"dressup_sidethumb_{c}_{n}.png"
-                label = picture[:-4] if picture in local else f"{picture[:-4]} (from art/shared)"
+                label = picture[:-4] if picture in local else f"{picture[:-4]} (from art/common)"
                 thumbs.append(box(label, picture, at))
             faults += check_page(f"category {c} page {p}", panel, [nxt, prev, item_tab], thumbs)
             pages_checked += 1

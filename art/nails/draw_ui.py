@@ -211,22 +211,22 @@ def main():
     body = [panel("panelMain", 784, 225, "#ff8fbb", 12), panel("panelSub", 784, 250, "#bf9cf0", 12)]
     for n, icon in icons().items():
         body.append(badge(f"badge{n}", icon))
-    body.append('<g id="next"><use xlink:href="../shared/ui.svg#next" transform="scale(0.7) translate(-1450,-100)"/></g>')
-    body.append('<g id="previous"><use xlink:href="../shared/ui.svg#next" transform="scale(-0.7,0.7) translate(-1450,-100)"/></g>')
-    body.append('<g id="done"><use xlink:href="../shared/ui.svg#bodyMint"/>'
+    body.append('<g id="next"><use xlink:href="../common/ui.svg#next" transform="scale(0.7) translate(-1450,-100)"/></g>')
+    body.append('<g id="previous"><use xlink:href="../common/ui.svg#next" transform="scale(-0.7,0.7) translate(-1450,-100)"/></g>')
+    body.append('<g id="done"><use xlink:href="../common/ui.svg#bodyMint"/>'
                 '<path d="M -20,2 L -6,16 L 22,-14" fill="none" stroke="#ffffff" stroke-width="11" stroke-linecap="round" '
                 'stroke-linejoin="round"/></g>')
     mini = []
     for k, (x, c) in enumerate(((-17, "#f0569a"), (-6, "#ffc943"), (5, "#42bb9c"), (16, "#9668d8"))):
         mini.append(f'<rect x="{x - 4.5}" y="{-22 + abs(k - 1.5) * 4}" width="9" height="26" rx="4.5" fill="#ffffff"/>'
                     f'<rect x="{x - 3}" y="{-20 + abs(k - 1.5) * 4}" width="6" height="7" rx="3" fill="{c}"/>')
-    body.append('<g id="applyAll"><use xlink:href="../shared/ui.svg#bodyRose"/>'
+    body.append('<g id="applyAll"><use xlink:href="../common/ui.svg#bodyRose"/>'
                 '<path d="M -22,0 L 22,0 L 22,12 C 22,24 12,28 0,28 C -12,28 -22,24 -22,12 Z" fill="#ffffff"/>'
                 + "".join(mini) +
                 '<path d="M 20,8 C 30,2 34,-6 30,-12" fill="none" stroke="#ffffff" stroke-width="8" stroke-linecap="round"/>'
                 '<rect x="26" y="-16" width="7" height="7" rx="3" fill="#ff8fbb"/>'
                 f'<path d="{sparkle_path(-28, -28, 10)}" fill="#ffe58a" stroke="#e89a1f" stroke-width="1.5"/></g>')
-    body.append('<g id="camera"><use xlink:href="../shared/ui.svg#bodyRose"/>'
+    body.append('<g id="camera"><use xlink:href="../common/ui.svg#bodyRose"/>'
                 '<rect x="-24" y="-14" width="48" height="34" rx="8" fill="#ffffff"/>'
                 '<rect x="-10" y="-22" width="20" height="10" rx="3" fill="#ffffff"/>'
                 '<circle cx="0" cy="3" r="12" fill="#ff8fbb" stroke="#b82d6f" stroke-width="3"/>'
