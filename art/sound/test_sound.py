@@ -56,9 +56,12 @@ class BakedSounds(unittest.TestCase):
                     self.assertGreaterEqual(sound.seconds, 30)
                 self.assertLess(seam(sound), 1.0)
 
-    def test_the_spa_thanks_end_before_the_game_cuts_them(self):
-        name = "wow my face loks beautiful thank you so much for your help.mp3"
-        self.assertLessEqual(decode_mp3(os.path.join(ASSETS, name)).seconds, LINES[name][1])
+    def test_lines_the_game_times_end_before_it_cuts_them_or_lets_the_next_one_speak(self):
+        for name, (_, fit) in LINES.items():
+            if fit is None:
+                continue
+            with self.subTest(name=name):
+                self.assertLessEqual(decode_mp3(os.path.join(ASSETS, name)).seconds, fit)
 
 
 class LoopEncoding(unittest.TestCase):

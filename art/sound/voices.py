@@ -72,11 +72,11 @@ LINES = {
     "choose your favourite decorative items.mp3": ("Pick your favorite decorations!", NAIL_PROMPT),
     "pick a nice nail paint.mp3": ("Pick a nice nail polish.", NAIL_PROMPT),
     "lets add some shine to it.mp3": ("Let's make it shine!", NAIL_PROMPT),
-    "select your favorite design for the nail.mp3": ("Select your favorite design for the nails.", NAIL_PROMPT),
+    "select your favorite design for the nail.mp3": ("Choose a glittery design you love!", NAIL_PROMPT),
     "choose a great patterm.mp3": ("Pick a great pattern!", NAIL_PROMPT),
     "pick your favourite nail art.mp3": ("Pick your favorite nail art.", NAIL_PROMPT),
-    "place the sticker you want on your nail by tapping it.mp3": (
-        "Tap a sticker to place it on your nail.", NAIL_PROMPT),
+    "place the sticker you want on your nail by tapping it.mp3": ("Tap a sticker to stick it on!",
+                                                                  NAIL_PROMPT),
     "lets paint the nails .mp3": ("Let's paint the nails!", 1.72),
     # wardrobe
     "its time for dresup can you help me.mp3": ("It's time to dress up! Can you help me?", None),
