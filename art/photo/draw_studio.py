@@ -434,6 +434,8 @@ def bits_svg():
     <radialGradient id="bubbleFill" cx="0.35" cy="0.3" r="0.7"><stop offset="0" stop-color="#ffffff" stop-opacity="0.95"/><stop offset="0.55" stop-color="#e4f6ff" stop-opacity="0.25"/><stop offset="0.9" stop-color="#b8e2ff" stop-opacity="0.7"/><stop offset="1" stop-color="#ffffff" stop-opacity="0.9"/></radialGradient>
     <radialGradient id="heartFill" cx="0.35" cy="0.3" r="0.8"><stop offset="0" stop-color="#ffe3ee"/><stop offset="0.5" stop-color="#ff8fbb"/><stop offset="1" stop-color="#f0569a"/></radialGradient>
     <radialGradient id="soft" cx="0.5" cy="0.5" r="0.5"><stop offset="0" stop-color="#ffffff"/><stop offset="0.35" stop-color="#ffffff" stop-opacity="0.8"/><stop offset="1" stop-color="#ffffff" stop-opacity="0"/></radialGradient>
+    <radialGradient id="starGold" cx="0.4" cy="0.35" r="0.65"><stop offset="0" stop-color="#fff8d1"/><stop offset="0.45" stop-color="#ffc943"/><stop offset="1" stop-color="#e89a1f"/></radialGradient>
+    <radialGradient id="goldGlow" cx="0.5" cy="0.5" r="0.5"><stop offset="0" stop-color="#ffe58a" stop-opacity="0.7"/><stop offset="0.6" stop-color="#ffc943" stop-opacity="0.25"/><stop offset="1" stop-color="#ffc943" stop-opacity="0"/></radialGradient>
     <radialGradient id="balloonFill" cx="0.35" cy="0.3" r="0.8"><stop offset="0" stop-color="#ffffff"/><stop offset="0.3" stop-color="#f4f4f4"/><stop offset="1" stop-color="#c8c8c8"/></radialGradient>
   </defs>
   <g id="bubble"><circle cx="32" cy="32" r="29" fill="url(#bubbleFill)" stroke="#ffffff" stroke-width="1.5" stroke-opacity="0.9"/>
@@ -441,8 +443,9 @@ def bits_svg():
     <circle cx="44" cy="44" r="3" fill="#ffffff" opacity="0.8"/></g>
   <g id="heart"><path d="M 32,56 C 6,40 4,22 14,14 C 22,8 30,12 32,20 C 34,12 42,8 50,14 C 60,22 58,40 32,56 Z" fill="url(#heartFill)" stroke="#b82d6f" stroke-width="2.5"/>
     <path d="M 14,24 Q 16,16 24,16" stroke="#ffffff" stroke-width="4" fill="none" stroke-linecap="round" opacity="0.9"/></g>
-  <g id="star"><path d="{star(32, 34, 28, 0.45)}" fill="#ffffff" stroke="#ffffff" stroke-width="2" stroke-linejoin="round"/>
-    <circle cx="32" cy="33" r="14" fill="url(#soft)"/></g>
+  <g id="star"><circle cx="32" cy="33" r="31" fill="url(#goldGlow)"/>
+    <path d="{star(32, 34, 24, 0.45)}" fill="url(#starGold)" stroke="#a5620f" stroke-width="2.4" stroke-linejoin="round"/>
+    <path d="M 24,26 L 31,19" stroke="#ffffff" stroke-width="3" stroke-linecap="round" opacity="0.85"/></g>
   <g id="balloon"><path d="M 32,46 Q 28,54 34,62" stroke="#ffffff" stroke-width="1.6" fill="none"/>
     <path d="M 32,4 C 48,4 54,18 52,28 C 50,40 40,46 32,47 C 24,46 14,40 12,28 C 10,18 16,4 32,4 Z" fill="url(#balloonFill)"/>
     <path d="M 28,46 L 36,46 L 34,50 L 30,50 Z" fill="#e0e0e0"/>
