@@ -56,8 +56,10 @@ struct Water {
 };
 constexpr Water kWater[] = {{{93, -50}, true}, {{375, -8}, false}, {{792, -123}, true}};
 
-constexpr Vec2 kDropAt[MainScreen::kDropCount] = {{80, -41},  {158, -7}, {335, -74}, {440, 20},
-                                                  {592, -22}, {602, 36}, {743, -77}};
+// The drops splash on the open pond, left of the bank the couple stands on, between the lily pads and below the
+// sound switch; a drop's ripple lies 22 below its centre.
+constexpr Vec2 kDropAt[MainScreen::kDropCount] = {{78, -93},  {100, -40}, {160, -23}, {225, -78},
+                                                  {290, -80}, {365, -96}, {398, -46}};
 
 // The switches and share roll in from the left edge and stay, evenly spaced, wholly on screen: the intro places
 // them at the spot the roll-in ends on, so the two never disagree.

@@ -213,8 +213,8 @@ def waters(doc):
 
 def drop(doc):
     """A splash crown that pops on the pond: drawn about (0, 0) in a 72 x 72 box."""
-    # Some drops pop on the bank by the couple, so the ripple under the crown stays faint: it reads as water on the
-    # pond and hardly shows on the grass or on a leg.
+    # The drops pop on the open pond between the lily pads; the ripple under the crown stays faint, so that the
+    # splash, not its ring, is what catches the eye.
     out = ['<g id="drop">', '<ellipse cx="0" cy="22" rx="26" ry="7" fill="none" stroke="#ffffff" stroke-width="2" opacity="0.45"/>',
            '<ellipse cx="0" cy="22" rx="14" ry="4" fill="#c4e8fc" opacity="0.35"/>']
     for k, a in enumerate([-60, -30, 0, 30, 60]):
@@ -293,9 +293,9 @@ MS_play.png  236,450
 view_water1.png  93,-50
 Ms_water2.png  375,-8
 view_water3.png  792,-123
-MainwaterDrop.png  158,-7
-MainwaterDrop.png  440,20
-MainwaterDrop.png  602,36
+MainwaterDrop.png  100,-40
+MainwaterDrop.png  225,-78
+MainwaterDrop.png  365,-96
 main_GLITTER.png  371,556  scale=1.3,1
 MainText1.png  150,901
 MainText2.png  332,826
