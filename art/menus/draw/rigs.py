@@ -425,15 +425,19 @@ def view4():
     emma = figures.emma(rig.doc)
     rig.add_figure("e", emma, EMMA_ORDER, (384, -112), 1.3)
     ep = hand_phone(rig, "e", "R", 40)
+    # Held to her ear, the phone lies under the locks that fall over her cheek.
+    entry = rig.slots.pop()
+    rig.slots.insert([s[0] for s in rig.slots].index("e_hairfront"), entry)
     ear = rig.point("e", emma.map((74, -452), head=True))
     hx, hy = rig.point("e", emma.map((0, -600), head=True))
     sx, sy = rig.svg_xy((0, 0))
     rig.bones.append(("heart", "root", (hx - 40, hy)))
     rig.prop("heart", "heart", heart_prop(rig.doc, hx - 40, 1024 - hy, 60), (hx - 40, hy), (84, 84))
     C = "Call"
-    reach(rig, C, "e", "R", (ear[0] + 6, ear[1] - 30), (0.1, 0.8, None, None), bend=-1)
+    # Her hand comes to just inside the ear, so that the phone shows on her cheek beside the locks.
+    reach(rig, C, "e", "R", (ear[0] - 8, ear[1] - 30), (0.1, 0.8, None, None), bend=-1)
     # The phone turns to lie along her cheek.
-    r1, r2 = ik(rig, "e", "R", (ear[0] + 6, ear[1] - 30), -1)
+    r1, r2 = ik(rig, "e", "R", (ear[0] - 8, ear[1] - 30), -1)
     rig.key(C, ep, "rotate", 0.1, 0.0)
     rig.key(C, ep, "rotate", 0.8, float(-(r1 + r2) + 12))
     rig.key(C, "e_head", "rotate", 0.3, 0.0)
