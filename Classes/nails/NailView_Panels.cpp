@@ -101,16 +101,22 @@ void NailView::setSubArrows(int page) {
 }
 
 void NailView::shutSubPanel() {
+    // A rise still under way from a quick category tap would carry the panel open again, showing the last
+    // category's items in the other view.
+    subPanel->stopAllActions();
     subPanel->setPosition(kSubPanelShut);
 }
 
 // Shows the category thumbnails first to last; every other one is hidden.
 void NailView::showMainThumbs(int first, int last) {
     for (int n = kFirstCategory; n <= kLastCategory; ++n) {
-        if (n >= first && n <= last)
+        if (n >= first && n <= last) {
             mainThumb[idx(n)]->setScale(1, BtnScaleY);
-        else
+        } else {
+            // A squeeze still running would give a hidden thumbnail its size back at its end.
+            mainThumb[idx(n)]->stopAllActions();
             mainThumb[idx(n)]->setScale(0);
+        }
     }
 }
 

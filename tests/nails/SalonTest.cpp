@@ -149,6 +149,33 @@ TEST_F(Salon, AFingertipZoomsOntoItsNailAndDoneGoesBackToTheWholeHand) {
     EXPECT_EQ(salon->finger(), 3) << "a visited finger can be zoomed on again";
 }
 
+TEST_F(Salon, AQuickTapIntoTheOtherViewOrPageLeavesNothingOfTheLastCategoryShowing) {
+    enter();
+    // Each time the category's squeeze and its panel's rise are still running when the view or the page changes.
+    tap(drawnAt(salon->categoryThumb(kRing)));
+    wait(0.1f);
+    tap(drawnAt(salon->fingertipHint(2)));
+    wait(1.0f);
+    ASSERT_TRUE(salon->inFingerView());
+    EXPECT_EQ(salon->subPanelLayer()->position(), (Vec2{0, -300}));
+    EXPECT_TRUE(hidden(salon->categoryThumb(kRing)));
+
+    tap(drawnAt(salon->categoryThumb(kColour)));
+    wait(0.1f);
+    tap(drawnAt(salon->mainArrow(true)));
+    wait(1.0f);
+    ASSERT_EQ(salon->panelPage(), 2);
+    EXPECT_EQ(salon->subPanelLayer()->position(), (Vec2{0, -300}));
+    for (int n = kBackground; n <= kClipArt; ++n) EXPECT_EQ(hidden(salon->categoryThumb(n)), n != kPattern) << n;
+
+    tap(drawnAt(salon->categoryThumb(kPattern)));
+    wait(0.1f);
+    tap(drawnAt(salon->done()));
+    wait(1.0f);
+    EXPECT_EQ(salon->subPanelLayer()->position(), (Vec2{0, -300}));
+    for (int n = kBackground; n <= kClipArt; ++n) EXPECT_EQ(hidden(salon->categoryThumb(n)), n > kRing) << n;
+}
+
 TEST_F(Salon, AnItemTapLocksTouchForHalfASecondAndWigglesUntilTheNextCategory) {
     enter();
     openCategory(kBackground);
