@@ -39,6 +39,11 @@ std::unique_ptr<Files>& installed() {
     return f;
 }
 
+std::function<void(std::string_view)>& readListener() {
+    static std::function<void(std::string_view)> listener;
+    return listener;
+}
+
 std::string defaultWritableDir() {
     std::string pattern = (std::filesystem::temp_directory_path() / "velmora-XXXXXX").string();
     if (!mkdtemp(pattern.data())) return "./";
@@ -63,6 +68,7 @@ bool Files::exists(std::string_view name) const {
 
 std::optional<Bytes> Files::read(std::string_view name) const {
     if (name.empty()) return std::nullopt;
+    if (auto& listener = readListener()) listener(name);
     std::string path = resolve(name);
     int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return std::nullopt;
@@ -129,6 +135,10 @@ Files& files() {
 
 void setFiles(std::unique_ptr<Files> f) {
     installed() = std::move(f);
+}
+
+void setReadListener(std::function<void(std::string_view name)> listener) {
+    readListener() = std::move(listener);
 }
 
 }  // namespace velmora

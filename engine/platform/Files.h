@@ -4,6 +4,7 @@
 // leaves the earlier file whole. Hosts set the two directories; a test may install its own `Files`.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -41,5 +42,8 @@ private:
 // to a fresh temporary directory.
 Files& files();
 void setFiles(std::unique_ptr<Files> files);
+// Hears the name of every file that `Files::read` is asked for, found or not (empty: nobody hears); the asset test
+// lists with it what the game can ask for.
+void setReadListener(std::function<void(std::string_view name)> listener);
 
 }  // namespace velmora

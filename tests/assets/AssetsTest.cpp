@@ -1,0 +1,309 @@
+// The baked assets against what the game asks for: every file the game can ask for is in assets/, and assets/ holds
+// nothing else. What the game asks for is heard from the game itself: every name that `Files::read` is given while
+// the test and bench scripts play (each in a process of its own), and the files that those name in turn (particle
+// textures, atlas pages). No script taps every item of every level, so a heard name with a number in it stands for
+// its whole series ("NailView_glow7.png" for every "NailView_glow<n>.png"), as does a name the game's source formats
+// with "%d"; a series may have no gaps. A baked file that nothing heard, no series and no name written in the game's
+// source accounts for is stray.
+
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "Classes/shell/Host.h"
+#include "engine/core/Plist.h"
+#include "engine/platform/Files.h"
+#include "engine/skeleton/SkeletonFiles.h"
+#include "tools/replay/Options.h"
+#include "tools/replay/Replay.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Names = std::set<std::string>;
+
+const fs::path kSource = VELMORA_SOURCE_DIR;
+// The project's assets, or those VELMORA_ASSETS names.
+const fs::path kAssets =
+    std::getenv("VELMORA_ASSETS") != nullptr ? fs::path(std::getenv("VELMORA_ASSETS")) : kSource / "assets";
+
+std::string readText(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// A script to play on its own: a visit that opens at a house (its first command "mark house N") is played from the
+// title to the board first, as its own test does; one with blanks for its test to fill in is left to that test.
+struct Playable {
+    std::string name;
+    std::string text;
+};
+
+std::vector<Playable> playableScripts() {
+    const std::string toTheBoard = readText(kSource / "tests/dressup/to_the_board.replay");
+    std::vector<fs::path> scripts;
+    for (const fs::path& root : {kSource / "tests", kSource / "bench"})
+        for (const auto& entry : fs::recursive_directory_iterator(root))
+            if (entry.path().extension() == ".replay") scripts.push_back(entry.path());
+    std::sort(scripts.begin(), scripts.end());
+
+    std::vector<Playable> playable;
+    for (const fs::path& script : scripts) {
+        std::string played, first;
+        bool blanks = false;
+        std::istringstream lines(readText(script));
+        for (std::string line; std::getline(lines, line);) {
+            if (line.empty() || line[0] == '#') continue;
+            if (first.empty()) first = line;
+            // Shots cost drawing and say nothing of what is read.
+            if (line.rfind("shot ", 0) == 0) continue;
+            if (std::regex_search(line, std::regex("^(tap|down|move|glide|mark house) .*\\b[A-Z]{1,5}\\b")))
+                blanks = true;
+            played += line + '\n';
+        }
+        if (blanks) continue;
+        if (std::regex_match(first, std::regex("mark house [0-9]+"))) played = toTheBoard + played;
+        playable.push_back({fs::relative(script, kSource).string(), played});
+    }
+    return playable;
+}
+
+// Plays a script in a child process that hears every read; the names read, one a line, land in `heard`.
+pid_t playHearing(const std::string& scriptFile, const std::string& heard) {
+    pid_t child = fork();
+    if (child != 0) return child;
+    int quiet = ::open("/dev/null", O_WRONLY);
+    ::dup2(quiet, 1);
+    ::dup2(quiet, 2);
+    std::FILE* out = std::fopen(heard.c_str(), "w");
+    if (out == nullptr) _exit(3);
+    // A line at a time, so that a run that crashes still tells what it read up to then.
+    std::setvbuf(out, nullptr, _IOLBF, 0);
+    velmora::setReadListener(
+        [out](std::string_view name) { std::fprintf(out, "%.*s\n", static_cast<int>(name.size()), name.data()); });
+    replay::Options options;
+    options.assets = kAssets.string();
+    options.script = scriptFile;
+    velmora::Game game = velmora::makeGame();
+    int status = replay::runReplay(options, game);
+    std::fclose(out);
+    _exit(status);
+}
+
+// The names a process heard: bare names only, the game's own writable files being full paths.
+void addHeard(const std::string& heard, Names& into) {
+    std::istringstream lines(readText(heard));
+    for (std::string line; std::getline(lines, line);)
+        if (!line.empty() && line[0] != '/') into.insert(line);
+}
+
+// The files that asked-for files name: a particle's texture, an atlas's pages.
+void addReferenced(Names& names) {
+    velmora::setFiles(std::make_unique<velmora::Files>(kAssets.string(), ::testing::TempDir()));
+    Names more;
+    for (const std::string& name : names) {
+        if (name.ends_with(".plist")) {
+            std::string texture = velmora::readPlist(name)["textureFileName"].string();
+            if (!texture.empty()) more.insert(texture);
+        } else if (name.ends_with(".atlas")) {
+            if (auto atlas = velmora::skeleton::loadAtlas(name))
+                for (const auto& page : atlas->pages) more.insert(page.picture);
+        }
+    }
+    names.insert(more.begin(), more.end());
+}
+
+bool isAssetName(const std::string& name) {
+    static const std::regex kinds(".+\\.(png|mp3|plist|json|atlas|ttf|otf)");
+    return std::regex_match(name, kinds);
+}
+
+// The string constants of the game's source (Classes/) that name a file, comments left out.
+Names namesInSource() {
+    Names found;
+    for (const auto& entry : fs::recursive_directory_iterator(kSource / "Classes")) {
+        std::string ext = entry.path().extension().string();
+        if (ext != ".cpp" && ext != ".h") continue;
+        std::string text = readText(entry.path());
+        for (size_t i = 0; i < text.size(); ++i) {
+            if (text.compare(i, 2, "//") == 0) {
+                i = text.find('\n', i);
+                if (i == std::string::npos) break;
+            } else if (text.compare(i, 2, "/*") == 0) {
+                i = text.find("*/", i + 2);
+                if (i == std::string::npos) break;
+                ++i;
+            } else if (text[i] == '\'') {
+                // A character constant, so that '"' opens no string.
+                while (++i < text.size() && text[i] != '\'') i += text[i] == '\\' ? 1 : 0;
+            } else if (text[i] == '"') {
+                std::string literal;
+                while (++i < text.size() && text[i] != '"') {
+                    if (text[i] == '\\') ++i;
+                    if (i < text.size()) literal += text[i];
+                }
+                if (isAssetName(literal)) found.insert(literal);
+            }
+        }
+    }
+    return found;
+}
+
+// A series of files: one name with its numbers free, "Sparkle %d.mp3" or "Sparkle 3.mp3" both giving "Sparkle <n>.mp3".
+struct Series {
+    std::string shown;
+    int numbers = 0;
+};
+
+Series seriesOf(const std::string& name) {
+    static const std::regex number("%d|[0-9]+");
+    Series s;
+    s.shown = std::regex_replace(name, number, "<n>");
+    for (size_t at = s.shown.find("<n>"); at != std::string::npos; at = s.shown.find("<n>", at + 1)) ++s.numbers;
+    return s;
+}
+
+std::regex patternOf(const Series& s) {
+    static const std::regex special("[.^$|()\\[\\]{}*+?\\\\]");
+    std::string escaped = std::regex_replace(s.shown, special, "\\$&");
+    return std::regex(std::regex_replace(escaped, std::regex("<n>"), "([0-9]+)"));
+}
+
+class Assets : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        fs::path dir = fs::path(::testing::TempDir()) / ("velmora-assets-" + std::to_string(getpid()));
+        fs::create_directories(dir);
+        struct Run {
+            std::string script;
+            std::string heard;
+            pid_t pid;
+        };
+        std::vector<Run> runs;
+        for (const Playable& p : playableScripts()) {
+            std::string file = (dir / (std::to_string(runs.size()) + ".replay")).string();
+            std::ofstream(file) << p.text;
+            std::string heard = (dir / (std::to_string(runs.size()) + ".read")).string();
+            runs.push_back({p.name, heard, playHearing(file, heard)});
+        }
+        for (const Run& run : runs) {
+            int raw = 0;
+            waitpid(run.pid, &raw, 0);
+            // A run that ends in an error still tells what it read; its own test says what went wrong.
+            if (!WIFEXITED(raw) || WEXITSTATUS(raw) > 1) failedRuns().push_back(run.script);
+            addHeard(run.heard, asked());
+        }
+        played() = static_cast<int>(runs.size());
+        addReferenced(asked());
+        fs::remove_all(dir);
+
+        Names named = namesInSource();
+        accounted() = asked();
+        accounted().insert(named.begin(), named.end());
+        for (const std::string& name : accounted()) {
+            Series s = seriesOf(name);
+            if (s.numbers > 0) series().emplace(s.shown, s);
+        }
+    }
+
+    // Heard, or named by a file that was.
+    static Names& asked() {
+        static Names names;
+        return names;
+    }
+    // Those and the names in the game's source.
+    static Names& accounted() {
+        static Names names;
+        return names;
+    }
+    static std::map<std::string, Series>& series() {
+        static std::map<std::string, Series> all;
+        return all;
+    }
+    static std::vector<std::string>& failedRuns() {
+        static std::vector<std::string> runs;
+        return runs;
+    }
+    static int& played() {
+        static int n = 0;
+        return n;
+    }
+
+    static std::vector<std::string> baked() {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(kAssets)) names.push_back(entry.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+};
+
+std::string listed(const std::vector<std::string>& names) {
+    std::string text;
+    for (const std::string& n : names) text += "\n  " + n;
+    return text;
+}
+
+TEST_F(Assets, TheScriptsPlayed) {
+    // Without them there would be little to compare.
+    EXPECT_GE(played(), 10);
+    EXPECT_TRUE(failedRuns().empty()) << "scripts that did not play:" << listed(failedRuns());
+}
+
+TEST_F(Assets, EveryFileTheGameAsksForIsBaked) {
+    std::vector<std::string> missing;
+    for (const std::string& name : asked())
+        if (!fs::is_regular_file(kAssets / name)) missing.push_back(name);
+    // A series numbered one by one is whole from its first number to its last. One whose numbers lie far apart
+    // ("NailView_panel1.png", "NailView_panel1111.png") is a handful of names, not a count.
+    std::vector<std::string> names = baked();
+    names.insert(names.end(), asked().begin(), asked().end());
+    for (const auto& [shown, s] : series()) {
+        if (s.numbers != 1) continue;
+        std::regex pattern = patternOf(s);
+        std::set<int> numbers;
+        std::smatch m;
+        for (const std::string& name : names)
+            if (std::regex_match(name, m, pattern) && m[1].length() < 6) numbers.insert(std::stoi(m[1]));
+        if (numbers.empty() || *numbers.rbegin() - *numbers.begin() > 2 * static_cast<int>(numbers.size())) continue;
+        for (int n = *numbers.begin(); n < *numbers.rbegin(); ++n) {
+            std::string name = std::regex_replace(shown, std::regex("<n>"), std::to_string(n));
+            if (!numbers.contains(n) && !fs::exists(kAssets / name)) missing.push_back(name);
+        }
+    }
+    std::sort(missing.begin(), missing.end());
+    missing.erase(std::unique(missing.begin(), missing.end()), missing.end());
+    EXPECT_TRUE(missing.empty()) << missing.size() << " files the game asks for are not in assets/:" << listed(missing);
+}
+
+TEST_F(Assets, NothingIsBakedThatTheGameNeverAsksFor) {
+    std::vector<std::regex> patterns;
+    for (const auto& [shown, s] : series()) patterns.push_back(patternOf(s));
+    std::vector<std::string> stray;
+    for (const std::string& name : baked()) {
+        if (!fs::is_regular_file(kAssets / name)) {
+            stray.push_back(name + " (not a file)");
+        } else if (!accounted().contains(name) &&
+                   std::none_of(patterns.begin(), patterns.end(),
+                                [&name](const std::regex& p) { return std::regex_match(name, p); })) {
+            stray.push_back(name);
+        }
+    }
+    EXPECT_TRUE(stray.empty()) << stray.size() << " files in assets/ that the game never asks for:" << listed(stray);
+}
+
+}  // namespace
