@@ -184,73 +184,76 @@ std::regex patternOf(const Series& s) {
     return std::regex(std::regex_replace(escaped, std::regex("<n>"), "([0-9]+)"));
 }
 
-class Assets : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() {
-        fs::path dir = fs::path(::testing::TempDir()) / ("velmora-assets-" + std::to_string(getpid()));
-        fs::create_directories(dir);
-        struct Run {
-            std::string script;
-            std::string heard;
-            pid_t pid;
-        };
-        std::vector<Run> runs;
-        for (const Playable& p : playableScripts()) {
-            std::string file = (dir / (std::to_string(runs.size()) + ".replay")).string();
-            std::ofstream(file) << p.text;
-            std::string heard = (dir / (std::to_string(runs.size()) + ".read")).string();
-            runs.push_back({p.name, heard, playHearing(file, heard)});
-        }
-        for (const Run& run : runs) {
-            int raw = 0;
-            waitpid(run.pid, &raw, 0);
-            // A run that ends in an error still tells what it read; its own test says what went wrong.
-            if (!WIFEXITED(raw) || WEXITSTATUS(raw) > 1) failedRuns().push_back(run.script);
-            addHeard(run.heard, asked());
-        }
-        played() = static_cast<int>(runs.size());
-        addReferenced(asked());
-        fs::remove_all(dir);
-
-        Names named = namesInSource();
-        accounted() = asked();
-        accounted().insert(named.begin(), named.end());
-        for (const std::string& name : accounted()) {
-            Series s = seriesOf(name);
-            if (s.numbers > 0) series().emplace(s.shown, s);
-        }
-    }
-
-    // Heard, or named by a file that was.
-    static Names& asked() {
-        static Names names;
-        return names;
-    }
-    // Those and the names in the game's source.
-    static Names& accounted() {
-        static Names names;
-        return names;
-    }
-    static std::map<std::string, Series>& series() {
-        static std::map<std::string, Series> all;
-        return all;
-    }
-    static std::vector<std::string>& failedRuns() {
-        static std::vector<std::string> runs;
-        return runs;
-    }
-    static int& played() {
-        static int n = 0;
-        return n;
-    }
-
-    static std::vector<std::string> baked() {
-        std::vector<std::string> names;
-        for (const auto& entry : fs::directory_iterator(kAssets)) names.push_back(entry.path().filename().string());
-        std::sort(names.begin(), names.end());
-        return names;
-    }
+// What the game was heard to ask for.
+struct Heard {
+    int played = 0;
+    std::vector<std::string> failedRuns;
+    Names asked;      // heard, or named by a file that was
+    Names accounted;  // those and the names in the game's source
+    std::map<std::string, Series> series;
 };
+
+Heard hearTheGame() {
+    Heard heard;
+    fs::path dir = fs::path(::testing::TempDir()) / ("velmora-assets-" + std::to_string(getpid()));
+    fs::create_directories(dir);
+    struct Run {
+        std::string script;
+        std::string names;
+        pid_t pid;
+    };
+    std::vector<Run> runs;
+    for (const Playable& p : playableScripts()) {
+        std::string file = (dir / (std::to_string(runs.size()) + ".replay")).string();
+        std::ofstream(file) << p.text;
+        std::string names = (dir / (std::to_string(runs.size()) + ".read")).string();
+        runs.push_back({p.name, names, playHearing(file, names)});
+    }
+    for (const Run& run : runs) {
+        int raw = 0;
+        waitpid(run.pid, &raw, 0);
+        // A run that ends in an error still tells what it read; its own test says what went wrong.
+        if (!WIFEXITED(raw) || WEXITSTATUS(raw) > 1) heard.failedRuns.push_back(run.script);
+        addHeard(run.names, heard.asked);
+    }
+    heard.played = static_cast<int>(runs.size());
+    addReferenced(heard.asked);
+    fs::remove_all(dir);
+
+    Names named = namesInSource();
+    heard.accounted = heard.asked;
+    heard.accounted.insert(named.begin(), named.end());
+    for (const std::string& name : heard.accounted) {
+        Series s = seriesOf(name);
+        if (s.numbers > 0) heard.series.emplace(s.shown, s);
+    }
+    return heard;
+}
+
+std::vector<std::string> baked() {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(kAssets)) names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// The files of a series numbered one by one that are missing between its first number and its last. One whose
+// numbers lie far apart ("NailView_panel1.png", "NailView_panel1111.png") is a handful of names, not a count.
+std::vector<std::string> gapsIn(const Series& s, const std::vector<std::string>& names) {
+    std::vector<std::string> gaps;
+    if (s.numbers != 1) return gaps;
+    std::regex pattern = patternOf(s);
+    std::set<int> numbers;
+    std::smatch m;
+    for (const std::string& name : names)
+        if (std::regex_match(name, m, pattern) && m[1].length() < 6) numbers.insert(std::stoi(m[1]));
+    if (numbers.empty() || *numbers.rbegin() - *numbers.begin() > 2 * static_cast<int>(numbers.size())) return gaps;
+    for (int n = *numbers.begin(); n < *numbers.rbegin(); ++n) {
+        std::string name = std::regex_replace(s.shown, std::regex("<n>"), std::to_string(n));
+        if (!numbers.contains(n) && !fs::exists(kAssets / name)) gaps.push_back(name);
+    }
+    return gaps;
+}
 
 std::string listed(const std::vector<std::string>& names) {
     std::string text;
@@ -258,46 +261,32 @@ std::string listed(const std::vector<std::string>& names) {
     return text;
 }
 
-TEST_F(Assets, TheScriptsPlayed) {
-    // Without them there would be little to compare.
-    EXPECT_GE(played(), 10);
-    EXPECT_TRUE(failedRuns().empty()) << "scripts that did not play:" << listed(failedRuns());
-}
+// One test, as the scripts take a while to play: the game played, nothing it asks for is missing, nothing is stray.
+TEST(Assets, AreWhatTheGameAsksFor) {
+    const Heard heard = hearTheGame();
+    EXPECT_GE(heard.played, 10) << "too few scripts to hear the game by";
+    EXPECT_TRUE(heard.failedRuns.empty()) << "scripts that did not play:" << listed(heard.failedRuns);
 
-TEST_F(Assets, EveryFileTheGameAsksForIsBaked) {
     std::vector<std::string> missing;
-    for (const std::string& name : asked())
+    for (const std::string& name : heard.asked)
         if (!fs::is_regular_file(kAssets / name)) missing.push_back(name);
-    // A series numbered one by one is whole from its first number to its last. One whose numbers lie far apart
-    // ("NailView_panel1.png", "NailView_panel1111.png") is a handful of names, not a count.
     std::vector<std::string> names = baked();
-    names.insert(names.end(), asked().begin(), asked().end());
-    for (const auto& [shown, s] : series()) {
-        if (s.numbers != 1) continue;
-        std::regex pattern = patternOf(s);
-        std::set<int> numbers;
-        std::smatch m;
-        for (const std::string& name : names)
-            if (std::regex_match(name, m, pattern) && m[1].length() < 6) numbers.insert(std::stoi(m[1]));
-        if (numbers.empty() || *numbers.rbegin() - *numbers.begin() > 2 * static_cast<int>(numbers.size())) continue;
-        for (int n = *numbers.begin(); n < *numbers.rbegin(); ++n) {
-            std::string name = std::regex_replace(shown, std::regex("<n>"), std::to_string(n));
-            if (!numbers.contains(n) && !fs::exists(kAssets / name)) missing.push_back(name);
-        }
+    names.insert(names.end(), heard.asked.begin(), heard.asked.end());
+    for (const auto& [shown, s] : heard.series) {
+        std::vector<std::string> gaps = gapsIn(s, names);
+        missing.insert(missing.end(), gaps.begin(), gaps.end());
     }
     std::sort(missing.begin(), missing.end());
     missing.erase(std::unique(missing.begin(), missing.end()), missing.end());
     EXPECT_TRUE(missing.empty()) << missing.size() << " files the game asks for are not in assets/:" << listed(missing);
-}
 
-TEST_F(Assets, NothingIsBakedThatTheGameNeverAsksFor) {
     std::vector<std::regex> patterns;
-    for (const auto& [shown, s] : series()) patterns.push_back(patternOf(s));
+    for (const auto& [shown, s] : heard.series) patterns.push_back(patternOf(s));
     std::vector<std::string> stray;
     for (const std::string& name : baked()) {
         if (!fs::is_regular_file(kAssets / name)) {
             stray.push_back(name + " (not a file)");
-        } else if (!accounted().contains(name) &&
+        } else if (!heard.accounted.contains(name) &&
                    std::none_of(patterns.begin(), patterns.end(),
                                 [&name](const std::regex& p) { return std::regex_match(name, p); })) {
             stray.push_back(name);
