@@ -24,8 +24,9 @@ constexpr float kSqueezeSeconds = 0.5f;
 constexpr Vec2 kTopCentre{0.5f, 1.0f};
 constexpr Vec2 kBottomCentre{0.5f, 0.0f};
 
-// The whole number at the start of the text, as the host writes it. Nothing when it does not fit an int, or when
-// n + 1 would not.
+// The whole number at the start of the text, as the host writes it. Nothing when the text does not start with one
+// (a garbled message is no banner height, and reading it as 0 would squeeze the game to a hundredth of the screen),
+// when it does not fit an int, or when n + 1 would not.
 std::optional<int> leadingNumber(std::string_view text) {
     size_t at = 0;
     while (at < text.size() && std::isspace(static_cast<unsigned char>(text[at]))) ++at;
@@ -36,7 +37,7 @@ std::optional<int> leadingNumber(std::string_view text) {
     }
     size_t digits = at;
     while (digits < text.size() && std::isdigit(static_cast<unsigned char>(text[digits]))) ++digits;
-    if (digits == at) return 0;
+    if (digits == at) return std::nullopt;
     long long value = 0;
     auto [end, error] = std::from_chars(text.data() + at, text.data() + digits, value);
     (void)end;

@@ -21,7 +21,7 @@ void resetStoredKeys();
 void installSceneChangeSteps(Director& director);
 
 // The host's call-back: the banner number n as decimal text gives the ratio (n + 1) / 100. Leading blanks and a
-// sign are allowed and text without a number reads as 0. A number that overflows, or a ratio of 0 or less, is
+// sign are allowed. Text that does not start with a number, a number that overflows, or a ratio of 0 or less is
 // logged and ignored. Without a running scene the host is told that nothing was squeezed.
 void onBannerHeight(std::string_view text);
 

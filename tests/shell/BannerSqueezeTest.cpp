@@ -69,9 +69,9 @@ TEST_F(BannerSqueeze, WithNoSceneTheHostHearsOfItAndNothingIsSqueezed) {
     EXPECT_EQ(scene->scaleY(), 1.0f);
 }
 
-TEST_F(BannerSqueeze, ANumberThatOverflowsOrLeavesNoRoomIsLoggedAndIgnored) {
+TEST_F(BannerSqueeze, TextWithoutANumberOrANumberThatOverflowsOrLeavesNoRoomIsLoggedAndIgnored) {
     Scene* scene = runGameScene();
-    for (const char* text : {"-1", "-40", "99999999999", "2147483647", "-2147483649"}) {
+    for (const char* text : {"-1", "-40", "99999999999", "2147483647", "-2147483649", "", "  ", "px", "-", "+ 5"}) {
         clearLog();
         banner::onBannerHeight(text);
         wait(0.6f);
