@@ -322,10 +322,12 @@ int runDesktop(int argc, char** argv, Game& game) {
         }
         return 1;
     }
+    // A folder the game cannot write to does not stop it: it plays, and the player hears once what is lost.
     std::string data = line->data.empty() ? dataDirectory() : line->data;
-    if (!makeDirectories(data)) {
-        say("cannot make the data folder " + data);
-        return 1;
+    makeDirectories(data);
+    if (std::optional<std::string> why = whyNotWritable(data)) {
+        say("cannot save in " + data + " (" + *why +
+            "): the game plays, but keeps no settings, no painted face and no photo");
     }
 
     Window window;

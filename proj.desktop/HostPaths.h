@@ -39,4 +39,8 @@ std::string newPictureName(const std::string& dir, std::time_t when);
 // Makes the folder and those above it; false when it cannot.
 bool makeDirectories(const std::string& dir);
 
+// Why the game could not save a file in `dir` (it tries one and removes it): "Permission denied", "Not a
+// directory"... Nothing when it can.
+std::optional<std::string> whyNotWritable(const std::string& dir);
+
 }  // namespace velmora::hostkit

@@ -75,10 +75,10 @@ protected:
                                 // leaves behind can no longer be told apart, so leaks are checked in the replay only.
                                 {"ASAN_OPTIONS", asanOptions() + ":detect_leaks=0"},
                                 {"PATH", (dir_ / "bin").string() + ":" + std::getenv("PATH")}});
-        game_ = std::make_unique<Program>(
-            std::vector<std::string>{VELMORA_DESKTOP_PROBE, "--verbose", "--assets", (dir_ / "assets").string(),
-                                     "--data", (dir_ / "data").string()},
-            env_, dir_.path());
+        game_ =
+            std::make_unique<Program>(std::vector<std::string>{VELMORA_DESKTOP_PROBE, "--verbose", "--assets",
+                                                               (dir_ / "assets").string(), "--data", data_.string()},
+                                      env_, dir_.path());
         ASSERT_TRUE(game_->awaitErr("probe language de")) << game_->err();
         window_ = xdo({"search", "--sync", "--onlyvisible", "--name", "^Velmora$"});
         ASSERT_FALSE(window_.empty()) << game_->err();
@@ -131,6 +131,7 @@ protected:
     static inline ScratchDir* serverDir_ = nullptr;
     static inline DisplayServer* server_ = nullptr;
     ScratchDir dir_{"desktop"};
+    fs::path data_ = dir_ / "data";
     std::vector<std::string> env_;
     std::unique_ptr<Program> game_;
     std::string window_;
@@ -249,6 +250,34 @@ TEST_F(DesktopWindow, ShareStoresThePictureAsSeenAndHandsItToTheOpener) {
         std::this_thread::sleep_for(10ms);
     }
     EXPECT_EQ(opened, pictures[0].string() + "\n");
+}
+
+// A data folder that is a file: the game plays all the same, and the player is told once, on start, what is lost.
+class DesktopWindowWithoutADataFolder : public DesktopWindow {
+protected:
+    void SetUp() override {
+        data_ = dir_ / "data-file";
+        std::ofstream(data_) << "not a folder";
+        DesktopWindow::SetUp();
+    }
+};
+
+TEST_F(DesktopWindowWithoutADataFolder, PlaysAndSaysOnceWhereItCannotSave) {
+    std::string said = "velmora: cannot save in " + data_.string() +
+                       " (Not a directory): the game plays, but keeps no settings, no painted face and no photo\n";
+    std::string log = game_->err();
+    ASSERT_NE(log.find(said), std::string::npos) << log;
+    EXPECT_EQ(log.find(said), log.rfind(said)) << "said once";
+
+    // A picture the game cannot write is named, with the reason, and nothing reaches the gallery.
+    mouseTo(20, 1004);
+    xdo({"click", "1"});
+    ASSERT_TRUE(game_->awaitErr("cannot put Image_Save.png in the gallery")) << game_->err();
+    EXPECT_NE(game_->err().find("velmora: error: cannot write " + data_.string() + "/Image_Save.png: Not a directory"),
+              std::string::npos)
+        << game_->err();
+    EXPECT_FALSE(fs::exists(dir_ / "home/Pictures/Velmora")) << "nothing was stored";
+    EXPECT_EQ(readFile(data_), "not a folder");
 }
 
 TEST(DesktopProgram, SaysClearlyWhyItCannotStart) {

@@ -3,6 +3,9 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
+
+#include <unistd.h>
 
 #include "proj.desktop/HostPaths.h"
 
@@ -102,4 +105,24 @@ TEST_F(HostPaths, EveryPictureGetsANewName) {
     EXPECT_NE(second, first);
     touch(second);
     EXPECT_NE(newPictureName(root.string(), when), second);
+}
+
+TEST_F(HostPaths, AFolderThatCannotBeWrittenSaysWhyAndKeepsNoTrialFile) {
+    touch((root / "file").string());
+    struct Case {
+        fs::path dir;
+        std::optional<std::string> why;
+    } cases[] = {
+        {root, std::nullopt},
+        {root / "file", "Not a directory"},
+        {root / "none", "No such file or directory"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(whyNotWritable(c.dir.string()), c.why) << c.dir;
+    EXPECT_EQ(std::distance(fs::directory_iterator(root), fs::directory_iterator()), 1) << "the trial file is gone";
+    if (::geteuid() != 0) {  // the system's own user writes anywhere
+        fs::create_directories(root / "read-only");
+        fs::permissions(root / "read-only", fs::perms::owner_read | fs::perms::owner_exec);
+        EXPECT_EQ(whyNotWritable((root / "read-only").string()), "Permission denied");
+        fs::permissions(root / "read-only", fs::perms::owner_all);
+    }
 }

@@ -259,10 +259,12 @@ int runReplay(const Options& options, velmora::Game& game) {
         return kBadScript;
     }
     DataDir data(options.data);
-    if (data.path().empty() || !velmora::hostkit::makeDirectories(data.path())) {
-        std::fprintf(stderr, "velmora-replay: cannot make the data folder %s\n", options.data.c_str());
+    if (data.path().empty()) {
+        std::fprintf(stderr, "velmora-replay: cannot make a data folder\n");
         return kBadScript;
     }
+    // A named folder that cannot be made is played all the same, as the game meets it: every save then fails aloud.
+    velmora::hostkit::makeDirectories(data.path());
 
     Trace trace(std::cout);
     // Game time is simulated: whatever reads the clock sees the frame count.
