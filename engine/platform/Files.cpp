@@ -121,6 +121,14 @@ bool Files::write(std::string_view path, const void* data, size_t size) {
         return false;
     }
     ::chmod(target.c_str(), 0644);
+    // The rename itself lives in the folder: once the folder is on disk too, a power cut cannot take the new file
+    // back to the old one or to none. A folder that cannot be synced (some file systems refuse) is no failed write.
+    std::string folder = target.substr(0, target.find_last_of('/') + 1);
+    int dirFd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dirFd >= 0) {
+        (void)::fsync(dirFd);
+        ::close(dirFd);
+    }
     return true;
 }
 
