@@ -14,7 +14,7 @@ Colours are saturated, with no skin: the game turns each garment's hue as a whol
 from pathlib import Path
 
 from kit import (FAMILIES, Sheet, arc_hem, both, bow, dots, flower, fold, folds, heart_d, mirror, piece,
-                 scallop_hem, star_d, stroke, sym, sym_folds, zigzag_hem)
+                 scallop_hem, star_d, stroke, sym, sym_folds, turnable, zigzag_hem)
 
 HERE = Path(__file__).resolve().parent
 S = Sheet()
@@ -730,12 +730,12 @@ def bottoms():
     sk = sym("M 390,444 L 336,444 C 330,480 322,540 316,600 Q 354,612 390,614")
     cl = S.clip(sk)
     tartan = (f'<g clip-path="url(#{cl})">' +
-              "".join(f'<rect x="{x}" y="430" width="6" height="200" fill="{c[3]}" opacity="0.35"/>' for x in range(300, 480, 22)) +
-              "".join(f'<rect x="300" y="{y}" width="180" height="6" fill="{c[3]}" opacity="0.35"/>' for y in range(440, 620, 22)) +
+              "".join(f'<rect x="{x}" y="430" width="6" height="200" fill="{c[2]}" opacity="0.55"/>' for x in range(300, 480, 22)) +
+              "".join(f'<rect x="300" y="{y}" width="180" height="6" fill="{c[2]}" opacity="0.55"/>' for y in range(440, 620, 22)) +
               "".join(f'<rect x="{x + 9}" y="430" width="2" height="200" fill="#fff1b0" opacity="0.8"/>' for x in range(300, 480, 44)) +
               "".join(f'<rect x="300" y="{y + 9}" width="180" height="2" fill="#fff1b0" opacity="0.8"/>' for y in range(440, 620, 44)) + "</g>")
     b = [piece(sk, f"url(#{g})", c[3]), tartan, sym_folds([(360, 446, 330, 604, -6), (376, 446, 368, 612, -2)], c[3], 1.6),
-         waistband(442, 53, 12, c[3], c[3]),
+         waistband(442, 53, 12, c[2], c[3]),
          '<rect x="360" y="442" width="14" height="14" rx="2" fill="none" stroke="#ffd45a" stroke-width="2.4"/>']
     bottom(8, "\n".join(b))
     # 9: joggers with a drawstring and gathered cuffs
@@ -808,7 +808,7 @@ def shoes_all():
     add(2, parts)
     # 3: tall riding boots to the knee with a cuff and buckle
     c, g, d = basic("wood" if "wood" in FAMILIES else "peach", top=660)
-    c = ("#e6b687", "#c98c5c", "#9c6040", "#6a3c2c")
+    c = turnable(("#e6b687", "#c98c5c", "#9c6040", "#6a3c2c"))  # caramel, bright enough to turn cleanly
     g = S.grad(c, x2=1, y2=0.1)
     boot = "M 344,662 C 348,720 352,800 347,860 C 345,880 344,900 348,908 C 356,918 382,918 390,908 C 392,890 390,872 388,860 C 386,800 388,720 392,662 Z"
     cuff = "M 342,650 Q 368,660 394,650 L 393,676 Q 368,684 343,676 Z"

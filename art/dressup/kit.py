@@ -26,6 +26,29 @@ FAMILIES = {
     "peach": ("#ffd9bd", "#ffb27e", "#f28a52", "#a8542a"),
 }
 
+
+def turnable(family):
+    """A family the hue slider can turn to any colour and keep clean. The game turns a garment's colours about the
+    grey axis, which keeps each colour's brightness (the mean of red, green and blue) and its strength: a deep blue
+    turned to yellow comes out mustard, a dark red comes out brown, a weak lilac comes out khaki. So every family
+    keeps its own hue but is lifted to at least the brightness and strength below, one pair for each of light,
+    base, shade and line."""
+    floors = ((0.88, 0.17), (0.77, 0.40), (0.66, 0.40), (0.45, 0.30))
+    out = []
+    for colour, (bright, strength) in zip(family, floors):
+        rgb = [int(colour[i:i + 2], 16) / 255 for i in (1, 3, 5)]
+        mean = sum(rgb) / 3
+        away = [v - mean for v in rgb]
+        size = math.sqrt(sum(v * v for v in away)) or 1.0
+        grow = max(size, strength) / size
+        lifted = max(mean, bright)
+        rgb = [min(1.0, max(0.0, lifted + v * grow)) for v in away]
+        out.append("#" + "".join(f"{round(v * 255):02x}" for v in rgb))
+    return tuple(out)
+
+
+FAMILIES = {name: turnable(family) for name, family in FAMILIES.items()}
+
 _TOKEN = re.compile(r"[MLCQZ]|-?\d+(?:\.\d+)?")
 
 
