@@ -29,6 +29,8 @@ constexpr float kIdleAfterButtons = 0.5f;
 // The whole picture starts at double size about a point up and to the right, and zooms out to the squeezed title.
 constexpr Vec2 kZoomAnchor{0.8f, 0.8f};
 constexpr float kZoomStartScale = 2.0f;
+constexpr float kZoomEndScaleX = 1.0f;  // and BtnScaleY upright, the squeeze of the tall phone
+constexpr Vec2 kCentredAnchor{0.5f, 0.5f};
 constexpr float kBackgroundStretchY = 1.25f;  // with the layer's 0.8 the backdrop fills the height again
 
 constexpr int kTitleOffsetY = 128;  // titleLayer stands this much higher on a tall screen, which every screen is
@@ -204,8 +206,15 @@ void MainScreen::StartMusic() {
     menus::playMenuMusic("main screen.mp3");
 }
 
+// The zoom-out pivots on the upper right, where the couple's faces are. Scaled about that point the squeezed
+// title would stop short of the bottom edge and then jump when the kiss centres the anchor, so the layer glides
+// down as it shrinks, by just what lands it where the centred anchor holds it.
 void MainScreen::StartEffect() {
-    run(sequence(scaleTo(kZoomSeconds, 1, BtnScaleY), call([this] { ThisAnchorPointChange(); })));
+    Size window = winSize();
+    Vec2 landing{(kCentredAnchor.x - kZoomAnchor.x) * window.width * (1 - kZoomEndScaleX),
+                 (kCentredAnchor.y - kZoomAnchor.y) * window.height * (1 - BtnScaleY)};
+    run(sequence(spawn(scaleTo(kZoomSeconds, kZoomEndScaleX, BtnScaleY), moveTo(kZoomSeconds, landing)),
+                 call([this] { ThisAnchorPointChange(); })));
 }
 
 void MainScreen::showCustomPopup() {
@@ -215,7 +224,8 @@ void MainScreen::showCustomPopup() {
 
 void MainScreen::ThisAnchorPointChange() {
     couple_->setAnimation(1, "Kiss", true);
-    setAnchor({0.5f, 0.5f});
+    setAnchor(kCentredAnchor);
+    setPosition(0, 0);  // the centred anchor holds the picture where the glide left it
     for (int i = 0; i < kLetterCount; ++i) {
         letters_[static_cast<size_t>(i)]->run(sequence(delay(0.05f * static_cast<float>(i + 1)), scaleTo(0.4f, 1)));
     }

@@ -66,6 +66,26 @@ TEST_F(Title, TheIntroZoomsOutKissesAndRollsTheButtonsToEvenlySpacedSpotsWhollyO
     EXPECT_TRUE(errors().empty()) << errors().front();
 }
 
+// Zoomed about the couple, the squeezed title must still reach the bottom edge, and the kiss that centres the anchor
+// must not make the picture jump.
+TEST_F(Title, TheZoomOutCoversTheScreenEveryFrameAndLandsWithoutAJump) {
+    enter();
+    Rect before = worldBox(title->background());
+    for (int frame = 1; frame <= 130; ++frame) {
+        frames(1);
+        Rect now = worldBox(title->background());
+        ASSERT_LE(now.minY(), 0.5f) << "an empty band along the bottom, frame " << frame;
+        ASSERT_GE(now.maxY(), 1023.5f) << frame;
+        ASSERT_LE(now.minX(), 0.5f) << frame;
+        ASSERT_GE(now.maxX(), 767.5f) << frame;
+        ASSERT_LT(std::abs(now.minY() - before.minY()), 30) << "the picture jumps, frame " << frame;
+        before = now;
+    }
+    ASSERT_NE(title->couple()->currentAnimation(1), nullptr);
+    EXPECT_NEAR(before.minY(), 0, 0.5f);
+    EXPECT_NEAR(before.maxY(), 1024, 0.5f);
+}
+
 TEST_F(Title, TapsBeforeTheIntroEndsAndTheBackKeyLeaveEverythingAsItIs) {
     enter();
     wait(3.0f);
