@@ -7,9 +7,12 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdlib>
 #include <regex>
+#include <set>
 
 #include "engine/render/Image.h"
 #include "hosts/probe/Programs.h"
@@ -180,6 +183,90 @@ TEST_F(WholeMakeover, FromTheSplashThroughEveryLevelToHerSavedPhoto) {
     // Emma stands in her bottom-left corner in both: lips and cheeks painted, the set around them the same.
     EXPECT_GT(difference(photo, plainPhoto, 180, 340, 225, 366), 8.0) << "lips and cheeks";
     EXPECT_LT(difference(photo, plainPhoto, 400, 40, 560, 160), 6.0) << "the same set around them";
+}
+
+// The same makeover with a data folder the game cannot write: one it may not write to (as the system's own user,
+// which writes anywhere, the run is made as nobody) and one that is a file. It still plays from the splash to the
+// studio's photo; every save it loses is an error naming the file and why; and no photo, not even the one an earlier
+// run left in the folder, is handed to the gallery.
+TEST_F(WholeMakeover, WithADataFolderItCannotWriteItPlaysThroughAndNamesEveryLostSave) {
+    struct Case {
+        const char* tag;
+        const char* why;
+    } cases[] = {{"read-only", "Permission denied"}, {"a-file", "Not a directory"}};
+    const bool root = ::geteuid() == 0;
+    const std::string old = probe::readFile(path(VELMORA_SOURCE_DIR) / "assets/Splash.png");
+    std::string played;
+    std::istringstream lines(wholeMakeover());
+    for (std::string line; std::getline(lines, line);)
+        if (line.rfind("shot ", 0) != 0) played += line + '\n';
+    std::ofstream(dir_ / "unwritable.replay") << played;
+    probe::fs::permissions(dir_.path(), probe::fs::perms::owner_all | probe::fs::perms::group_read |
+                                            probe::fs::perms::group_exec | probe::fs::perms::others_read |
+                                            probe::fs::perms::others_exec);
+
+    std::vector<std::unique_ptr<probe::Program>> runs;
+    for (const Case& c : cases) {
+        path data = dir_ / c.tag;
+        std::vector<std::string> command;
+        if (std::string(c.tag) == "read-only") {
+            probe::fs::create_directories(data);
+            std::ofstream(data / "Image_Save.png") << old;  // an earlier run's photo
+            if (root) {
+                EXPECT_EQ(::chown(data.c_str(), 65534, 65534), 0);
+                command = {"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"};
+            }
+            probe::fs::permissions(data, probe::fs::perms::owner_read | probe::fs::perms::owner_exec);
+        } else {
+            std::ofstream(data) << "not a folder";
+        }
+        for (std::string arg :
+             {std::string(VELMORA_REPLAY), std::string("--assets"), std::string(VELMORA_SOURCE_DIR) + "/assets",
+              std::string("--data"), data.string(), (dir_ / "unwritable.replay").string()})
+            command.push_back(arg);
+        runs.push_back(std::make_unique<probe::Program>(command, probe::environmentWith({}), dir_.path()));
+    }
+
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const Case& c = cases[i];
+        path data = dir_ / c.tag;
+        EXPECT_EQ(runs[i]->wait(std::chrono::minutes(10)), 1) << c.tag << ": errors, not a crash\n" << runs[i]->err();
+        EXPECT_EQ(runs[i]->err(), "") << c.tag;
+        std::string trace = runs[i]->out();
+
+        EXPECT_EQ(screens(trace),
+                  (std::vector<std::string>{"Velmora : MainScreen", "Velmora : StoryView", "Velmora : LevelScreen",
+                                            "Velmora : Spa", "Velmora : LevelScreen", "Velmora : Makeup",
+                                            "Velmora : LevelScreen", "Velmora : NailView", "Velmora : LevelScreen",
+                                            "Velmora : dressupView", "Velmora : LevelScreen", "Velmora : cameraView",
+                                            "Velmora : LevelScreen"}))
+            << c.tag;
+        EXPECT_EQ(count(linesOf(level(trace, "spa"), "log"), "phasecomplete16"), 1) << c.tag;
+
+        // Every error is a save that failed, named with its reason, or the scene's word on what it goes without.
+        std::set<std::string> lost;
+        const std::string prefix = "cannot write " + data.string() + "/";
+        for (const std::string& error : linesOf(trace, "error")) {
+            if (error.rfind(prefix, 0) == 0) {
+                std::string rest = error.substr(prefix.size());
+                size_t colon = rest.find(": ");
+                EXPECT_EQ(rest.substr(colon + 2), c.why) << c.tag << ": " << error;
+                lost.insert(rest.substr(0, colon));
+            } else {
+                EXPECT_TRUE(error.rfind("cannot write the photo Image_Save.png", 0) == 0 ||
+                            error.rfind("cannot write the painted face Makeup_Photo_", 0) == 0)
+                    << c.tag << ": " << error;
+            }
+        }
+        EXPECT_EQ(lost, (std::set<std::string>{"Image_Save.png", "Makeup_Photo_Blush.png", "Makeup_Photo_EyeBrow.png",
+                                               "Makeup_Photo_EyeLash.png", "Makeup_Photo_EyeLiner.png",
+                                               "Makeup_Photo_EyeShadow.png", "Makeup_Photo_Lips.png", "settings.json"}))
+            << c.tag;
+        for (const std::string& call : linesOf(trace, "host"))
+            EXPECT_TRUE(call.rfind("SaveImage", 0) != 0) << c.tag << ": a photo was handed on: " << call;
+    }
+    EXPECT_EQ(probe::readFile(dir_ / "read-only/Image_Save.png"), old) << "the earlier photo stays as it was";
+    probe::fs::permissions(dir_ / "read-only", probe::fs::perms::owner_all);
 }
 
 }  // namespace
