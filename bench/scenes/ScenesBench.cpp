@@ -214,7 +214,7 @@ void BM_Frame(benchmark::State& state, const Level* level) {
     Game1& g = game();
     std::vector<replay::Step> steps = busyScript(level->name);
     std::vector<double> frames, updates;
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         g.toTitle();
         updates.clear();
         frames = g.play(steps, level->screens, updates);
@@ -261,7 +261,7 @@ void BM_BlendedLayers12(benchmark::State& state) {
     glBindBuffer(GL_ARRAY_BUFFER, 0);
     glViewport(0, 0, kWidth, kHeight);
     std::vector<double> frames;
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         Clock::time_point start = Clock::now();
         glClear(GL_COLOR_BUFFER_BIT);
         glUseProgram(program);
@@ -284,7 +284,7 @@ void BM_Create(benchmark::State& state, const Level* level) {
     Game1& g = game();
     std::vector<double> made;
     std::set<std::string> pictures;
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         navigation::leaveTo(Destination::Board, Change::Direct);
         for (int n = 0; n < 30; ++n) g.frame(false);
         g.runner->director().textures().clear();
