@@ -93,6 +93,7 @@ bool GameApplication::didFinishLaunching() {
 }
 
 void GameApplication::didEnterBackground() {
+    logDebug("application did enter background");
     Director* director = Director::get();
     if (director == nullptr) return;
     director->pause();

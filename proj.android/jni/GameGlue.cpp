@@ -1,6 +1,7 @@
 // The library's side of the phone: the load hook, the frames, touches, keys and lifecycle that the Java side's
 // GameSurface class hands in, and the bridge class's call-backs. Whatever comes from Java is queued and carried
-// out on the frame loop's thread, at the start of the next frame.
+// out on the frame loop's thread, at the start of the next frame; the app's pause and resume, asked for on that
+// thread, are carried out at once, as the surface draws no frame while the app is away.
 
 #include <GLES2/gl2.h>
 #include <jni.h>
@@ -8,6 +9,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <thread>
 
 #include "Classes/shell/Host.h"
 #include "engine/audio/AudioDevice.h"
@@ -35,6 +37,7 @@ struct Process {
     JniHost host;
     CallQueue queue;
     bool launched = false;  // start-up runs once per process
+    std::thread::id frameThread;
 };
 Process* process = nullptr;
 
@@ -52,6 +55,12 @@ void post(std::function<void()> call) {
     if (process != nullptr) process->queue.post(std::move(call));
 }
 
+// Carries out what is queued when called on the thread that runs the frames; elsewhere it waits for the next frame.
+void carryOutOnFrameThread() {
+    if (process != nullptr && surface != nullptr && std::this_thread::get_id() == process->frameThread)
+        process->queue.run();
+}
+
 // ---- GameSurface's natives ----
 
 void start(JNIEnv* env, jclass, jstring assets, jstring writable, jint width, jint height, jboolean withSound) {
@@ -61,6 +70,7 @@ void start(JNIEnv* env, jclass, jstring assets, jstring writable, jint width, ji
         return;
     }
     process->launched = true;
+    process->frameThread = std::this_thread::get_id();
     auto next = std::make_unique<Surface>();
     if (eglGetCurrentContext() == EGL_NO_CONTEXT) {
         next->offscreen =
@@ -96,6 +106,7 @@ void resize(JNIEnv*, jclass, jint width, jint height) {
 
 void frame(JNIEnv*, jclass) {
     if (process == nullptr || surface == nullptr) return;
+    process->frameThread = std::this_thread::get_id();
     process->queue.run();
     surface->director->frame(kFrameSeconds);
     surface->audio->update();
@@ -148,6 +159,7 @@ void pause(JNIEnv*, jclass) {
         surface->background = true;
         process->game.application->didEnterBackground();
     });
+    carryOutOnFrameThread();
 }
 
 void resume(JNIEnv*, jclass) {
@@ -156,6 +168,7 @@ void resume(JNIEnv*, jclass) {
         surface->background = false;
         process->game.application->willEnterForeground();
     });
+    carryOutOnFrameThread();
 }
 
 void stop(JNIEnv*, jclass) {
@@ -212,7 +225,7 @@ JNIEXPORT jint JNI_OnLoad(JavaVM* vm, void*) {
     JNIEnv* env = jni::env();
     if (env == nullptr) return JNI_ERR;
     logDebug("main: the game library is loaded");
-    if (jni::process == nullptr) jni::process = new jni::Process{makeGame(), {}, {}};
+    if (jni::process == nullptr) jni::process = new jni::Process{makeGame(), {}, {}, false, {}};
     jni::registerGlue(env);
     return JNI_VERSION_1_6;
 }

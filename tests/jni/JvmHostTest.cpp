@@ -83,6 +83,9 @@ TEST(JvmHost, FullHostGetsTheStartUpCallsAndTheSplashLeavesForTheTitle) {
     EXPECT_LT(at(r, "Scale : 0.900000"), at(r, "89 View Scale"));
     EXPECT_EQ(r.output.find("Scale : 0.510000"), std::string::npos) << r.output;
     EXPECT_NE(at(r, "Sharing Done"), std::string::npos);
+    // The app's pause, asked for on the frame loop's thread, does not wait for a frame that will not come.
+    ASSERT_NE(at(r, "application did enter background"), std::string::npos) << r.output;
+    EXPECT_LT(at(r, "application did enter background"), at(r, "host paused")) << r.output;
     // After its second the splash leaves for the title, which sends its screen name.
     EXPECT_NE(at(r, "host call: sendScreen Velmora : MainScreen"), std::string::npos) << r.output;
 }

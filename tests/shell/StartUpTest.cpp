@@ -105,6 +105,7 @@ TEST_F(StartUp, BackgroundPausesTheGameAndForegroundResumesIt) {
     ASSERT_NE(splash, nullptr);
     splash->run(moveTo(1.0f, {100, 0}));
     app.didEnterBackground();
+    EXPECT_TRUE(logged("application did enter background"));
     wait(0.5f);
     EXPECT_TRUE(director().paused());
     EXPECT_EQ(splash->position(), Vec2(0, 0)) << "nothing moves in the background";

@@ -59,7 +59,11 @@ public final class HostCheck {
         onOtherThread(AndroidJNI::saveShareCallback);
         frames(1);
 
+        // Asked for on the frame loop's thread, the pause is carried out at once: the surface draws nothing while
+        // the app is away, so waiting for a frame would leave the music playing in the background.
         GameSurface.pause();
+        System.out.println("host paused");
+        System.out.flush();
         frames(5);
         GameSurface.resume();
         frames(120 - frames);
