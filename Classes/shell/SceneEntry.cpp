@@ -8,9 +8,10 @@
 namespace velmora {
 
 void SceneEntry::enter(Layer* layer, const std::string& screenName, SceneInput input) {
+    // Every scene tells its host these three in this order.
     GoogleAnalytics::sendScreen(screenName);
-    demoClass::QoviPromotion_HideMoreButton();
     demoClass::QoviPromotion_ShowHomeScreenPopup(false);
+    demoClass::QoviPromotion_HideMoreButton();
 
     EventDispatcher& dispatcher = Director::get()->dispatcher();
     touch_ = TouchListener::create();

@@ -4,9 +4,9 @@
 //
 //     entry_.enter(this, "Velmora : MainScreen", SceneInput::of(this));
 //
-// which sends the analytics screen name, hides the host's promotion button and home-screen popup, and binds one
-// touch listener (its began, moved and ended handlers; began claims every touch) and one back-key listener that
-// wakes 1 s after the scene starts running. `leave` switches both off and asks the navigation for the next scene.
+// which sends the analytics screen name, switches the host's home-screen popup off and hides its promotion button, and
+// binds one touch listener (its began, moved and ended handlers; began claims every touch) and one back-key listener
+// that wakes 1 s after the scene starts running. `leave` switches both off and asks the navigation for the next scene.
 
 #include <functional>
 #include <string>

@@ -56,7 +56,7 @@ protected:
 };
 
 TEST_F(SceneEntries, SendTheScreenNameAndWithdrawThePromotionAsTheyAreBuilt) {
-    EXPECT_EQ(host.calls, (std::vector<std::string>{"sendScreen Velmora : MainScreen", "hideMore", "mainScreenFalse"}));
+    EXPECT_EQ(host.calls, (std::vector<std::string>{"sendScreen Velmora : MainScreen", "mainScreenFalse", "hideMore"}));
     EXPECT_EQ(countLogged("GoogleAnalyticsJni: called"), 1);
 }
 
