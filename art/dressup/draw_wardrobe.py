@@ -11,6 +11,7 @@ Rules every garment keeps (Emma's landmarks, SVG units):
 - shoes cover both feet (x 351-429, y 866-908) both where dress-up puts them and 2 left, 8 lower in the studio.
 Colours are saturated, with no skin: the game turns each garment's hue as a whole.
 """
+import re
 from pathlib import Path
 
 from kit import (FAMILIES, Sheet, arc_hem, both, bow, dots, flower, fold, folds, heart_d, mirror, piece,
@@ -921,6 +922,24 @@ for f in (ball_gown, sundress, tutu_dress, dungaree_dress, party_dress, mermaid_
 tops()
 bottoms()
 shoes_all()
+
+# The side panel's thumbnails: each garment again, as a sticker with a plum edge and a soft shadow, so that its
+# shape still reads on its card at a fraction of its size (the garment's own outlines are too fine there). The
+# edge is in drawing units, so each kind of garment gets its own: about one and a half picture pixels at the
+# scale its thumbnails are drawn (a dress at a tenth, shoes near their own size).
+STICKER_EDGE = {"dress": 10, "top": 3.6, "pent": 3.2, "shoes": 1.8}
+for kind, edge in STICKER_EDGE.items():
+    S.defs.append(
+        f'<filter id="sticker_{kind}" x="-0.2" y="-0.2" width="1.4" height="1.4" color-interpolation-filters="sRGB">'
+        f'<feMorphology in="SourceAlpha" operator="dilate" radius="{edge}" result="edge"/>'
+        '<feFlood flood-color="#7a3d6a" flood-opacity="0.85"/><feComposite in2="edge" operator="in" result="rim"/>'
+        f'<feGaussianBlur in="SourceAlpha" stdDeviation="{edge * 0.8:g}"/><feOffset dx="{edge * 0.4:g}" dy="{edge:g}"/>'
+        '<feComponentTransfer result="shadow"><feFuncA type="linear" slope="0.25"/></feComponentTransfer>'
+        '<feMerge><feMergeNode in="shadow"/><feMergeNode in="rim"/><feMergeNode in="SourceGraphic"/></feMerge></filter>')
+for group in list(S.groups):
+    gid, body = re.match(r'<g id="(\w+)">\n(.*)\n</g>$', group, re.S).groups()
+    kind = re.match(r"[a-z]+", gid).group(0)
+    S.add(f"thumb_{gid}", f'<g filter="url(#sticker_{kind})">\n{body}\n</g>')
 
 REF = ('<g id="reference" style="display:none"><use xlink:href="../emma/figure.svg#figure"/></g>\n')
 S.write(HERE / "wardrobe.svg", "Written by draw_wardrobe.py: every garment over Emma's figure (hidden reference layer).", REF)
