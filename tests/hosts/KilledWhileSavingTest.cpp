@@ -134,6 +134,7 @@ TEST_F(KilledWhileSaving, EveryFileIsOldOrNewAndTheNextStartReadsThem) {
     watch.add(dir_ / "whole", -1);
     auto started = std::chrono::steady_clock::now();
     Program wholeRun(replay(dir_ / "whole", visit()), environmentWith({}), dir_.path());
+    ASSERT_TRUE(wholeRun.started());
     int writes = 0;
     while (!wholeRun.wait(0ms)) writes += watch.heard(5ms)[-1];
     writes += watch.heard(0ms)[-1];
@@ -162,6 +163,7 @@ TEST_F(KilledWhileSaving, EveryFileIsOldOrNewAndTheNextStartReadsThem) {
         fs::copy(dir_ / "old", data);
         watch.add(data, k);
         killed.push_back(std::make_unique<Program>(replay(data, visit()), environmentWith({}), dir_.path()));
+        ASSERT_TRUE(killed.back()->started());
     }
     int ranOut = 0;  // visits that ended before their moment came
     for (int left = kills; left > 0;) {
