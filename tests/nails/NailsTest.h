@@ -38,7 +38,10 @@ protected:
     // Paints a few strokes across the nail of finger i (the finger on screen).
     void paintNail(int i) {
         Vec2 c = nailOnScreen(i);
-        for (float dy = -150; dy <= 150; dy += 30) drag(c + Vec2{-110, dy}, c + Vec2{110, dy}, 8);
+        for (int row = -150; row <= 150; row += 30) {
+            const auto dy = static_cast<float>(row);
+            drag(c + Vec2{-110, dy}, c + Vec2{110, dy}, 8);
+        }
     }
 
     NailView* salon = nullptr;

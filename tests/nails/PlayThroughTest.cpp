@@ -104,8 +104,9 @@ TEST_F(PlayThrough, ShapesPaintsPatternsDecoratesWipesAppliesToAllAndSavesTheHan
         SCOPED_TRACE(i);
         // Inside the nail: decorated, and as the decorated finger is.
         int points = 0, changed = 0, alike = 0;
-        for (float x = -80; x <= 80; x += 20) {
-            for (float y = -200; y <= 200; y += 25) {
+        for (int across = -80; across <= 80; across += 20) {
+            for (int along = -200; along <= 200; along += 25) {
+                const auto x = static_cast<float>(across), y = static_cast<float>(along);
                 ++points;
                 changed += velmora::test::near(at(before, i, {x, y}), at(after, i, {x, y}), 12) ? 0 : 1;
                 alike += velmora::test::near(at(after, i, {x, y}), at(after, kDecorated, {x, y}), 24) ? 1 : 0;

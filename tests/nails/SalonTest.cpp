@@ -241,7 +241,7 @@ TEST_F(Salon, TheCottonWipesWhileHeldAndDisarmsTheNailWhenLetGo) {
     Vec2 nail = nailOnScreen(1);
     for (int i = 1; i <= 10; ++i) moveTo(from + (nail - from) * (i / 10.0f));
     EXPECT_LT(salon->cotton()->position().distance(salon->toNodeSpace(nail)), 0.01f);
-    for (float dx = -100; dx <= 100; dx += 20) moveTo(nail + Vec2{dx, 0});
+    for (int dx = -100; dx <= 100; dx += 20) moveTo(nail + Vec2{static_cast<float>(dx), 0});
     up(nail);
     EXPECT_FALSE(salon->cottonHeld());
     EXPECT_FALSE(clip[1]->colourLayer->eraserMode || clip[1]->colourLayer->paintEnabled);
