@@ -49,6 +49,40 @@ TEST_F(Salon, OpensInHandViewAndSpeaksOnlyAfterTheGateOpens) {
     EXPECT_EQ(played("select your favourite one.mp3"), 0) << "within 2 s of the last prompt";
 }
 
+TEST_F(Salon, PraiseAndPromptsTakeTurnsAndPaintItemsStayQuiet) {
+    auto praised = [this] {
+        return played("amazing.mp3") + played("awesome.mp3") + played("hmm welldone.mp3") + played("looks good.mp3");
+    };
+    enter();
+    wait(4.5f);
+    openCategory(kBackground);
+    EXPECT_EQ(played("select your favourite one.mp3"), 1);
+    press(salon->itemThumb(kBackground, 2));
+    EXPECT_EQ(praised(), 0) << "within 2 s of the prompt";
+    wait(1.0f);
+    press(salon->itemThumb(kBackground, 3));
+    EXPECT_EQ(praised(), 1);
+    openCategory(kRing);
+    EXPECT_EQ(played("choose your favourite decorative items.mp3"), 0) << "within 2 s of the praise";
+
+    wait(2.0f);
+    zoomAndOpen(2, kColour);
+    wait(2.0f);
+    press(salon->itemThumb(kColour, 3));
+    EXPECT_EQ(praised(), 1) << "a colour answers through the brush, not a voice";
+    EXPECT_FALSE(salon->voiceGateClosed());
+
+    // The nail shape has two prompts, either of them; every other category always says its own.
+    press(salon->done());
+    for (int i = 0; i < 16; ++i) {
+        openCategory(kNailShape);
+        wait(1.0f);
+    }
+    EXPECT_EQ(played("Choose an amzing shape of nail.mp3") + played("Select a nice shape.mp3"), 16);
+    EXPECT_GT(played("Choose an amzing shape of nail.mp3"), 0);
+    EXPECT_GT(played("Select a nice shape.mp3"), 0);
+}
+
 TEST_F(Salon, TheBackKeyWakesAfterASecondAndLeavesAtOnceWhileMenuLeavesAfterHalfASecond) {
     enter();
     backKey();
