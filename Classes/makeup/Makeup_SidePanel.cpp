@@ -18,6 +18,7 @@ namespace {
 
 constexpr int kSidePanelZ = 1;
 constexpr int kExtraZ = 20;
+constexpr int kBlushBrushZ = 40;  // until first put down, when it comes home at kExtraZ like the others
 constexpr int kShadowZ = -1;
 constexpr Vec2 kPanelBgAt{686, 718};
 constexpr Vec2 kDownAt{716, 452};
@@ -144,7 +145,7 @@ void Makeup::createPageExtras() {
                                              shadowBrushHomes[ix(k)], kExtraZ);
         shadowBrushes_[ix(k)]->setScale(0);
         blushBrushes_[ix(k)] =
-            createSprite(bottomPanel_, getFormatedString("M_BlushMove%d.png", k), blushBrushHomes[ix(k)], kExtraZ);
+            createSprite(bottomPanel_, getFormatedString("M_BlushMove%d.png", k), blushBrushHomes[ix(k)], kBlushBrushZ);
         blushBrushes_[ix(k)]->setScale(0);
     }
     for (int s = 1; s <= kShapeCount; ++s) {
