@@ -12,7 +12,6 @@
 #include "engine/actions/Actions.h"
 #include "engine/core/Log.h"
 #include "engine/render/Sprite.h"
-#include "engine/scene/Director.h"
 
 namespace velmora {
 namespace {
@@ -89,7 +88,7 @@ void Makeup::touchBottomPanel() {
     auto arrowPasses = [this](Sprite* arrow) { return hit(arrow) && idle(arrow) && arrow->opacity() == kArrowActive; };
     for (auto [arrow, step] : {std::pair{bottomNext_, 1}, std::pair{bottomPrevious_, -1}}) {
         if (!arrowPasses(arrow)) continue;
-        if (AudioEngine* audio = Director::get()->audio()) audio->stopEffect(vocalSoundId);
+        if (AudioEngine* audio = sound()) audio->stopEffect(vocalSoundId);
         TapSound();
         ScaleInOutEffectOnce(arrow);
         bottomPage += step;

@@ -245,7 +245,7 @@ void cameraView::funSoundON() {
 }
 
 void cameraView::Start_Vocal() {
-    if (AudioEngine* audio = Director::get()->audio()) audio->playEffect("take a good picture.mp3");
+    if (AudioEngine* audio = sound()) audio->playEffect("take a good picture.mp3");
 }
 
 void cameraView::EnableTouch() {

@@ -10,7 +10,6 @@
 #include "engine/core/Random.h"
 #include "engine/render/Label.h"
 #include "engine/render/Sprite.h"
-#include "engine/scene/Director.h"
 #include "engine/skeleton/SkeletonNode.h"
 
 namespace velmora {
@@ -56,7 +55,7 @@ void cameraView::BoyAnimation() {
     boySkeleton->setAnimation(kBoyTrack, pair.first, false);
     boySkeleton->addAnimation(kBoyTrack, pair.then, false, 0);
     if (pair.sound != nullptr) {
-        if (AudioEngine* audio = Director::get()->audio()) audio->playEffect(pair.sound);
+        if (AudioEngine* audio = sound()) audio->playEffect(pair.sound);
     }
 
     float seconds = GetAnimationDuration(boySkeleton, pair.first) + GetAnimationDuration(boySkeleton, pair.then);

@@ -12,7 +12,6 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/render/Sprite.h"
-#include "engine/scene/Director.h"
 #include "engine/skeleton/SkeletonNode.h"
 
 namespace velmora {
@@ -31,8 +30,8 @@ struct DragBox {
 constexpr DragBox kGirlBox{213, 602, 396, 600};
 constexpr DragBox kBoyBox{99, 656, 452, 581};
 
-void play(const char* sound) {
-    if (AudioEngine* audio = Director::get()->audio()) audio->playEffect(sound);
+void play(const char* file) {
+    if (AudioEngine* audio = sound()) audio->playEffect(file);
 }
 
 bool busy(const Node* node) {
@@ -72,7 +71,7 @@ void cameraView::onKeyReleased(KeyCode code, Event*) {
         return;
     }
     DisableTouch();
-    if (AudioEngine* audio = Director::get()->audio()) audio->stopAllEffects();
+    if (AudioEngine* audio = sound()) audio->stopAllEffects();
     entry_.leave(Destination::Board);
 }
 
