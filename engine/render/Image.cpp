@@ -25,6 +25,19 @@ void premultiplyInPlace(std::vector<uint8_t>& px) {
     }
 }
 
+// Every chunk whole, up to the end marker: a cut-off file shows here, before any of it is decoded.
+bool chunksWhole(const uint8_t* data, size_t size) {
+    size_t at = 8;
+    while (size - at >= 12) {
+        size_t length = (size_t(data[at]) << 24) | (size_t(data[at + 1]) << 16) | (size_t(data[at + 2]) << 8) |
+                        size_t(data[at + 3]);
+        if (length > size - at - 12) return false;
+        if (std::memcmp(data + at + 4, "IEND", 4) == 0) return true;
+        at += 12 + length;
+    }
+    return false;
+}
+
 }  // namespace
 
 Image::Image(int width, int height, std::vector<uint8_t> rgba, bool premultiplied)
@@ -44,12 +57,43 @@ Image Image::load(std::string_view name, Premultiply premultiply) {
     return decodePng(bytes->data(), bytes->size(), name, premultiply);
 }
 
-Image Image::decodePng(const uint8_t* data, size_t size, std::string_view name, Premultiply premultiply) {
+bool Image::probePng(const uint8_t* data, size_t size, std::string_view name, int& width, int& height) {
     png_image img;
     std::memset(&img, 0, sizeof img);
     img.version = PNG_IMAGE_VERSION;
-    auto fail = [&](const char* why) {
+    const char* why = nullptr;
+    if (size < 8 || png_sig_cmp(data, 0, 8) != 0)
+        why = "not a PNG file";
+    else if (!png_image_begin_read_from_memory(&img, data, size))
+        why = img.message;
+    else if (img.width == 0 || img.height == 0 || img.width > kMaxSide || img.height > kMaxSide)
+        why = "picture too large";
+    else if (!chunksWhole(data, size))
+        why = "the file is cut short";
+    if (why != nullptr) {
         logError("cannot load %.*s: %s", static_cast<int>(name.size()), name.data(), why);
+        png_image_free(&img);
+        return false;
+    }
+    width = static_cast<int>(img.width);
+    height = static_cast<int>(img.height);
+    png_image_free(&img);
+    return true;
+}
+
+Image Image::decodePng(const uint8_t* data, size_t size, std::string_view name, Premultiply premultiply) {
+    std::string why;
+    Image out = decodePng(data, size, premultiply, why);
+    if (out.empty()) logError("cannot load %.*s: %s", static_cast<int>(name.size()), name.data(), why.c_str());
+    return out;
+}
+
+Image Image::decodePng(const uint8_t* data, size_t size, Premultiply premultiply, std::string& why) {
+    png_image img;
+    std::memset(&img, 0, sizeof img);
+    img.version = PNG_IMAGE_VERSION;
+    auto fail = [&](const char* reason) {
+        why = reason;
         png_image_free(&img);
         return Image();
     };

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -20,6 +21,11 @@ public:
     static Image load(std::string_view name, Premultiply premultiply = Premultiply::Yes);
     static Image decodePng(const uint8_t* data, size_t size, std::string_view nameForErrors,
                            Premultiply premultiply = Premultiply::Yes);
+    // The same without the log, safe on any thread: an empty image and the reason in `why` when it fails.
+    static Image decodePng(const uint8_t* data, size_t size, Premultiply premultiply, std::string& why);
+    // Reads only the header and the chunk layout: the picture's size, or false after one error line naming it when
+    // the file is not a PNG, is too large or is cut short. A damaged inside still only shows when it is decoded.
+    static bool probePng(const uint8_t* data, size_t size, std::string_view nameForErrors, int& width, int& height);
 
     // Writes a PNG (RGBA, or RGB when `withAlpha` is false) atomically; a relative path lands in the writable
     // directory. Premultiplied pixels are written as they are.

@@ -1,11 +1,152 @@
 #include "engine/render/Texture.h"
 
 #include <algorithm>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <optional>
+#include <system_error>
+#include <thread>
 
 #include "engine/core/Log.h"
+#include "engine/platform/Files.h"
 #include "engine/render/GL.h"
 
 namespace velmora {
+
+namespace {
+
+// The next smaller mip level: each texel the mean of the two by two it covers, rounded to nearest; a side that is odd
+// leaves its last row or column out, and a side of one stays one.
+Image halved(const Image& from) {
+    const int w = from.width(), h = from.height();
+    const int hw = std::max(1, w / 2), hh = std::max(1, h / 2);
+    std::vector<uint8_t> out(static_cast<size_t>(hw) * hh * 4);
+    const uint8_t* src = from.pixels().data();
+    const size_t stride = static_cast<size_t>(w) * 4;
+    uint8_t* dst = out.data();
+    for (int y = 0; y < hh; ++y) {
+        const uint8_t* top = src + static_cast<size_t>(h == 1 ? 0 : 2 * y) * stride;
+        const uint8_t* bottom = h == 1 ? top : top + stride;
+        for (int x = 0; x < hw; ++x, dst += 4) {
+            const size_t left = static_cast<size_t>(w == 1 ? 0 : 2 * x) * 4;
+            const size_t right = w == 1 ? left : left + 4;
+            for (int c = 0; c < 4; ++c) {
+                unsigned sum = unsigned(top[left + c]) + top[right + c] + bottom[left + c] + bottom[right + c];
+                dst[c] = static_cast<uint8_t>((sum + 2) >> 2);
+            }
+        }
+    }
+    return Image(hw, hh, std::move(out), from.premultiplied());
+}
+
+}  // namespace
+
+// A picture's file, read and checked on the game's thread, waiting to be decoded by whichever thread takes it first.
+// The decoding thread also makes its mip chain, so the game's thread only uploads.
+struct PendingPicture {
+    std::string name;
+    Premultiply premultiply = Premultiply::Yes;
+    bool mipmapped = false;
+    Bytes bytes;
+    Image image;                // once decoded
+    std::vector<Image> levels;  // and its mip levels below it, down to one texel
+    std::string why;            // when decoding failed
+
+    // Nobody else decodes it once this gives true.
+    bool take() {
+        std::lock_guard lock(mutex_);
+        if (state_ != State::Waiting) return false;
+        state_ = State::Decoding;
+        return true;
+    }
+    void decode() {
+        image = Image::decodePng(bytes.data(), bytes.size(), premultiply, why);
+        if (mipmapped && !image.empty()) {
+            const Image* last = &image;
+            while (last->width() > 1 || last->height() > 1) last = &levels.emplace_back(halved(*last));
+        }
+        {
+            std::lock_guard lock(mutex_);
+            bytes = {};
+            state_ = State::Done;
+        }
+        decoded_.notify_all();
+    }
+    // Decodes it here unless another thread already is, and then waits for that one.
+    void await() {
+        if (take()) return decode();
+        std::unique_lock lock(mutex_);
+        decoded_.wait(lock, [this] { return state_ == State::Done; });
+    }
+    // Nobody needs it any more: a thread that has not started on it passes it by.
+    void drop() {
+        std::lock_guard lock(mutex_);
+        if (state_ == State::Waiting) state_ = State::Done;
+    }
+
+private:
+    enum class State { Waiting, Decoding, Done };
+    std::mutex mutex_;
+    std::condition_variable decoded_;
+    State state_ = State::Waiting;
+};
+
+// The threads that decode the cache's pictures, started with the first one.
+class TextureCache::Decoders {
+public:
+    ~Decoders() {
+        {
+            std::lock_guard lock(mutex_);
+            stopping_ = true;
+        }
+        wake_.notify_all();
+        for (std::thread& t : threads_) t.join();
+    }
+
+    // False when no thread could be had: the picture is then decoded when it is first needed.
+    bool decode(std::shared_ptr<PendingPicture> picture) {
+        std::lock_guard lock(mutex_);
+        if (threads_.empty() && !tried_) start();
+        if (threads_.empty()) return false;
+        queue_.push_back(std::move(picture));
+        wake_.notify_one();
+        return true;
+    }
+
+private:
+    void start() {
+        tried_ = true;
+        // Enough to decode a scene's pictures several at a time; the game's thread goes on making the scene.
+        unsigned cores = std::thread::hardware_concurrency();
+        unsigned count = std::clamp(cores > 1 ? cores - 1 : 1u, 1u, 6u);
+        try {
+            for (unsigned i = 0; i < count; ++i) threads_.emplace_back([this] { work(); });
+        } catch (const std::system_error&) {
+            if (threads_.empty()) logInfo("pictures are decoded on the game's thread: no other thread could start");
+        }
+    }
+
+    void work() {
+        for (;;) {
+            std::shared_ptr<PendingPicture> picture;
+            {
+                std::unique_lock lock(mutex_);
+                wake_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
+                if (stopping_) return;
+                picture = std::move(queue_.front());
+                queue_.pop_front();
+            }
+            if (picture->take()) picture->decode();
+        }
+    }
+
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    std::deque<std::shared_ptr<PendingPicture>> queue_;
+    std::vector<std::thread> threads_;
+    bool stopping_ = false, tried_ = false;
+};
 
 namespace {
 
@@ -40,7 +181,58 @@ bool formatInfo(PixelFormat f, FormatInfo& out) {
 Texture::Texture() = default;
 
 Texture::~Texture() {
+    dropLoading();
     if (name_ && owns_) glDeleteTextures(1, &name_);
+}
+
+void Texture::startLoading(std::shared_ptr<PendingPicture> picture, int wide, int high) {
+    pending_ = std::move(picture);
+    format_ = PixelFormat::RGBA8888;
+    wide_ = wide;
+    high_ = high;
+    content_ = {static_cast<float>(wide), static_cast<float>(high)};
+    premultiplied_ = true;  // decoding premultiplies, or takes pictures stored so as they are
+    mipmapped_ = false;
+}
+
+void Texture::dropLoading() {
+    if (!pending_) return;
+    pending_->drop();
+    pending_.reset();
+}
+
+void Texture::finishLoading() const {
+    if (!pending_) return;
+    // Every texture is made with new and none is const: uploading is part of asking for the GL name.
+    auto* self = const_cast<Texture*>(this);
+    std::shared_ptr<PendingPicture> picture = std::move(self->pending_);
+    picture->await();
+    const std::string& name = picture->name;
+    if (picture->image.empty()) {
+        // Damaged inside: the error line, and a clear picture of the size the scene was laid out with.
+        logError("cannot load %s: %s", name.c_str(), picture->why.c_str());
+        std::vector<uint8_t> clear(static_cast<size_t>(wide_) * high_ * 4, 0);
+        self->initWithData(clear.data(), PixelFormat::RGBA8888, wide_, high_, content_);
+    } else if (!self->initWithLevels(picture->image, picture->levels)) {
+        logError("cannot load %s: no texture", name.c_str());
+    }
+}
+
+bool Texture::initWithLevels(const Image& image, const std::vector<Image>& levels) {
+    if (!initWithData(image.pixels().data(), PixelFormat::RGBA8888, image.width(), image.height(),
+                      {static_cast<float>(image.width()), static_cast<float>(image.height())}))
+        return false;
+    premultiplied_ = image.premultiplied();
+    if (levels.empty()) return true;
+    glBindTexture(GL_TEXTURE_2D, name_);
+    GLint level = 0;
+    for (const Image& l : levels)
+        glTexImage2D(GL_TEXTURE_2D, ++level, GL_RGBA, l.width(), l.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     l.pixels().data());
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    mipmapped_ = true;
+    return true;
 }
 
 Texture* Texture::createWithImage(const Image& image) {
@@ -54,6 +246,7 @@ Texture* Texture::createWithImage(const Image& image) {
 }
 
 bool Texture::initWithData(const void* data, PixelFormat format, int wide, int high, Size content) {
+    dropLoading();
     FormatInfo info;
     if (!formatInfo(format, info) || wide <= 0 || high <= 0) return false;
     if (!name_) glGenTextures(1, &name_);
@@ -87,6 +280,7 @@ bool Texture::initWithImage(const Image& image) {
 }
 
 void Texture::adopt(unsigned glName, int wide, int high, bool owns) {
+    dropLoading();
     if (name_ && owns_) glDeleteTextures(1, &name_);
     name_ = glName;
     owns_ = owns;
@@ -97,6 +291,7 @@ void Texture::adopt(unsigned glName, int wide, int high, bool owns) {
 }
 
 void Texture::generateMipmaps() {
+    finishLoading();
     if (!name_ || !gl::canMipmap(wide_, high_)) return;
     glBindTexture(GL_TEXTURE_2D, name_);
     glGenerateMipmap(GL_TEXTURE_2D);
@@ -106,6 +301,7 @@ void Texture::generateMipmaps() {
 }
 
 void Texture::setSmooth(bool smooth) {
+    finishLoading();
     if (!name_) return;
     glBindTexture(GL_TEXTURE_2D, name_);
     GLint min = smooth ? (mipmapped_ ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR) : GL_NEAREST;
@@ -114,19 +310,38 @@ void Texture::setSmooth(bool smooth) {
     glBindTexture(GL_TEXTURE_2D, 0);
 }
 
+TextureCache::TextureCache() : decoders_(std::make_unique<Decoders>()) {}
+
+TextureCache::~TextureCache() = default;
+
 Texture* TextureCache::add(std::string_view name, Premultiply premultiply) {
     if (Texture* t = find(name)) return t;
-    Image image = Image::load(name, premultiply);
-    if (image.empty()) return nullptr;
-    Ptr<Texture> t(new Texture());
-    t->release();  // the handle holds the only count
-    if (!t->initWithImage(image)) {
-        logError("cannot load %.*s: no texture", static_cast<int>(name.size()), name.data());
+    std::optional<Bytes> bytes = files().read(name);
+    if (!bytes) {
+        logError("cannot load %.*s", static_cast<int>(name.size()), name.data());
         return nullptr;
     }
+    int wide = 0, high = 0;
+    if (!Image::probePng(bytes->data(), bytes->size(), name, wide, high)) return nullptr;
+    auto picture = std::make_shared<PendingPicture>();
+    picture->name = name;
+    picture->premultiply = premultiply;
+    picture->mipmapped = gl::canMipmap(wide, high);
+    picture->bytes = std::move(*bytes);
+    Ptr<Texture> t(new Texture());
+    t->release();  // the handle holds the only count
+    t->startLoading(picture, wide, high);
     t->setDebugName(std::string(name));
+    if (!decoders_->decode(std::move(picture))) t->finishLoading();
     entries_.push_back({std::string(name), t});
+    loading_ = true;
     return t;
+}
+
+void TextureCache::finishLoading() {
+    if (!loading_) return;
+    for (const Entry& e : entries_) e.texture->finishLoading();
+    loading_ = false;
 }
 
 Texture* TextureCache::find(std::string_view name) const {

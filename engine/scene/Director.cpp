@@ -80,6 +80,8 @@ void Director::frame(float dt) {
     if (next_) applyNextScene();
     ++frames_;
     AutoreleasePool::current().drain();
+    // A scene made in this frame has had its pictures decoded alongside; they are all uploaded before it is drawn.
+    textures_->finishLoading();
 }
 
 void Director::draw() {
