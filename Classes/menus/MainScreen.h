@@ -56,6 +56,7 @@ public:
     Sprite* playButton() const { return playButton_; }
     Layer* titleLayer() const { return titleLayer_; }
     Sprite* letter(int i) const { return letters_[static_cast<size_t>(i - 1)]; }
+    Sprite* drop(int i) const { return drops_[static_cast<size_t>(i - 1)]; }
     Sprite* background() const { return background_; }
     SkeletonNode* couple() const { return couple_; }
     bool shareIsLocked() const { return shareLocked != 0; }

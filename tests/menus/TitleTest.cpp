@@ -86,6 +86,23 @@ TEST_F(Title, TheZoomOutCoversTheScreenEveryFrameAndLandsWithoutAJump) {
     EXPECT_NEAR(before.maxY(), 1024, 0.5f);
 }
 
+// Each drop splashes on open water, crown and ripple: not on the grassy bank, a lily pad or the couple's legs.
+TEST_F(Title, TheDropsSplashOnThePond) {
+    enter();
+    wait(3.0f);  // the title stands where it stays, and no drop has popped yet
+    Image screen = drawScreen();
+    auto isWater = [&](Vec2 at) {
+        test::Rgba c = test::pixel(screen, static_cast<int>(at.x), screen.height() - 1 - static_cast<int>(at.y));
+        return c.b > c.r + 50 && c.b > c.g;
+    };
+    constexpr Vec2 kRippleBelow{0, -22};  // in the drop's picture
+    for (int i = 1; i <= MainScreen::kDropCount; ++i) {
+        const Sprite* drop = title->drop(i);
+        EXPECT_TRUE(isWater(drawnAt(drop))) << "drop " << i;
+        EXPECT_TRUE(isWater(title->toWorldSpace(drop->position() + kRippleBelow))) << "ripple of drop " << i;
+    }
+}
+
 TEST_F(Title, TapsBeforeTheIntroEndsAndTheBackKeyLeaveEverythingAsItIs) {
     enter();
     wait(3.0f);
