@@ -139,7 +139,11 @@ void DrawMakeover::createTool(int tool, Sprite* picture, Vec2 position, bool kee
             t.texture->setTexel(texel, face[i]);
         }
     }
-    source_ = {tool, picture != nullptr && picture->texture() ? picture->texture()->debugName() : std::string()};
+    // A kept makeover's source is the face as painted, not the picture: a later choice of that picture must load it.
+    if (fresh && picture != nullptr && picture->texture() != nullptr)
+        source_ = {tool, picture->texture()->debugName()};
+    else
+        source_ = {};
 
     t.sprite = Sprite::createWithTexture(t.texture);
     t.sprite->setScale(layoutScale().x, layoutScale().y);

@@ -157,8 +157,10 @@ TEST_F(MakeupLayerTest, AFreshMakeoverWearsOnlyTheKeptDefaultsAndAKeptOneShowsWh
     EXPECT_EQ(painted(Blush_Buffer), blush);
     EXPECT_EQ(shown({320, 540}), (Rgba{255, 0, 255, 255}));
     EXPECT_EQ(shown({320, 600}), (Rgba{0, 0, 0, 255}));
-    // The colour source is now the kept blush.
+    // The colour source is now the kept blush, until the picture the blush was set up with is chosen.
     EXPECT_EQ(rgba(again->sourcePixels()[faceIndex(320, 540)]), (Rgba{255, 0, 255, 255}));
+    again->Change_Blush("green lips.png");
+    EXPECT_EQ(rgba(again->sourcePixels()[faceIndex(320, 540)]), kGreen);
 }
 
 TEST_F(MakeupLayerTest, AChoiceDuringTheLockWaitsAndStrokesPaintNothingMeanwhile) {
