@@ -83,7 +83,6 @@ std::optional<std::string> DesktopHost::storePicture(const std::string& file) {
     Size seen = Director::get() != nullptr ? Director::get()->surfaceSize() : Size{};
     std::string path = newPictureName(galleryDir_, std::time(nullptr));
     if (!reshaped(picture, seen).savePng(path, true)) return std::nullopt;  // savePng has said why
-    lastPicture_ = path;
     logInfo("picture stored as %s", path.c_str());
     return path;
 }

@@ -27,9 +27,6 @@ public:
     // Collects openers that have finished; once a frame.
     void reapOpeners();
 
-    // Where the last picture went, for the player's log.
-    const std::string& lastPicture() const { return lastPicture_; }
-
 protected:
     void called(std::string_view method, std::string_view argument) override;
     std::string language() override { return language_; }
@@ -44,7 +41,6 @@ private:
     std::string opener_;
     GameRunner* runner_ = nullptr;
     std::vector<pid_t> openers_;
-    std::string lastPicture_;
 };
 
 // The picture stretched to the window's proportions: as wide as it is, as high as the window's shape asks.
