@@ -126,6 +126,7 @@ void DrawMakeover::createTool(int tool, Sprite* picture, Vec2 position, bool kee
     FacePixels& source = *sourcePixels_;
     const bool fresh = !isMakeupMaintain;
     const bool wearsDefault = kind.keepsDefault && keep;
+    int x0 = W, y0 = H, x1 = 0, y1 = 0;  // the box of the face's paint
     for (int x = 0; x < W; ++x) {
         for (int y = 0; y < H; ++y) {
             const size_t i = faceIndex(x, y);
@@ -137,6 +138,9 @@ void DrawMakeover::createTool(int tool, Sprite* picture, Vec2 position, bool kee
             source[i] = face[i];
             if (fresh && !wearsDefault) face[i] = {};
             t.texture->setTexel(texel, face[i]);
+            if (face[i] != Color4B{}) {
+                x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x + 1), y1 = std::max(y1, y + 1);
+            }
         }
     }
     // A kept makeover's source is the face as painted, not the picture: a later choice of that picture must load it.
@@ -145,7 +149,8 @@ void DrawMakeover::createTool(int tool, Sprite* picture, Vec2 position, bool kee
     else
         source_ = {};
 
-    t.sprite = Sprite::createWithTexture(t.texture);
+    t.sprite = PaintedSprite::create(t.texture);
+    t.sprite->takeInPaint(x0, y0, x1, y1);
     t.sprite->setScale(layoutScale().x, layoutScale().y);
     t.sprite->setAnchor({0, 0});
     t.sprite->setPosition(0, 0);

@@ -15,6 +15,7 @@
 #include "Classes/paint/BrushMask.h"
 #include "Classes/paint/FaceLayers.h"
 #include "Classes/paint/PaintKit.h"
+#include "Classes/paint/PaintedSprite.h"
 #include "Classes/paint/Texture2DMutable.h"
 #include "Classes/shell/Create.h"
 #include "engine/input/Input.h"
@@ -104,11 +105,14 @@ private:
     // The tool a stroke paints now, or 0.
     int armedTool() const;
     void strokeStep(Touch* touch);
+    // Sends the face pixels of columns x0 to x1 - 1, rows y0 to y1 - 1 (canvas pixels, y upward) to the tool's
+    // texture and the GPU, and lets its sprite draw them.
+    void showFace(int tool, int x0, int y0, int x1, int y1);
     Vec2 locationInLayer(Vec2 location) const;
 
     struct Tool {
         Ptr<Texture2DMutable> texture;
-        Sprite* sprite = nullptr;
+        PaintedSprite* sprite = nullptr;
         Vec2 position;
         Vec2 adjustment;
     };

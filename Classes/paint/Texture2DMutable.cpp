@@ -2,6 +2,8 @@
 
 #include <GLES2/gl2.h>
 
+#include <algorithm>
+
 #include "engine/core/Log.h"
 #include "engine/render/Image.h"
 #include "engine/render/Renderer.h"
@@ -168,16 +170,26 @@ bool Texture2DMutable::setPixelAt(Vec2 point, Color4B c) {
 }
 
 void Texture2DMutable::apply() {
+    applyRows(0, pixelsHigh());
+}
+
+void Texture2DMutable::applyRows(int first, int end) {
     if (data_.empty()) return;
     Layout layout;
     if (!layoutOf(format(), layout)) {
         check(false, "NSInternalInconsistencyException");
         return;
     }
+    first = std::max(first, 0);
+    end = std::min(end, pixelsHigh());
+    if (first >= end) return;
     glBindTexture(GL_TEXTURE_2D, glName());
     glPixelStorei(GL_UNPACK_ALIGNMENT, (pixelsWide() * layout.bytes) % 4 == 0 ? 4 : 1);
-    // The size never changes, so the whole buffer goes into the storage the texture already has.
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, pixelsWide(), pixelsHigh(), layout.format, layout.type, data_.data());
+    // The size never changes, so the rows go into the storage the texture already has; whole rows lie one after
+    // another in the buffer, which an upload of GL ES 2.0 needs.
+    const size_t rowBytes = static_cast<size_t>(pixelsWide()) * static_cast<size_t>(layout.bytes);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first, pixelsWide(), end - first, layout.format, layout.type,
+                    data_.data() + static_cast<size_t>(first) * rowBytes);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
     glBindTexture(GL_TEXTURE_2D, 0);
     tellRenderer();

@@ -1,7 +1,8 @@
 #pragma once
 // A texture that keeps its pixels in main memory: single pixels are read and written there, and `apply` sends the
-// whole buffer to the GPU again. Every painting layer rests on it. Element (x, y) of the buffer is row y, column x,
-// row 0 being the top of the picture as a plain sprite shows it (a layer that flips its sprite counts rows upward).
+// whole buffer to the GPU again (`applyRows` a band of it). Every painting layer rests on it. Element (x, y) of the
+// buffer is row y, column x, row 0 being the top of the picture as a plain sprite shows it (a layer that flips its
+// sprite counts rows upward).
 
 #include <cstddef>
 #include <cstdint>
@@ -39,6 +40,9 @@ public:
     bool setPixelAt(Vec2 point, Color4B color);
     // Uploads the whole buffer; nothing without a buffer.
     void apply();
+    // Uploads rows `first` to `end` - 1 of the buffer alone (cut to the texture), for a painter that knows every
+    // pixel it wrote since the last upload lies in them; nothing without a buffer or rows.
+    void applyRows(int first, int end);
 
     uint8_t* getTexData() { return data_.empty() ? nullptr : data_.data(); }
     const uint8_t* getTexData() const { return data_.empty() ? nullptr : data_.data(); }

@@ -1,5 +1,7 @@
 #include "engine/render/Renderer.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 
 #include "engine/core/Log.h"
@@ -206,6 +208,32 @@ void Renderer::invalidateState() {
     boundBlend_ = {~0u, ~0u};
     // Someone else may have used our programs: send the projection again.
     projectionSerial_ = nextProjectionSerial();
+}
+
+// ---- scissor ----
+
+void Renderer::beginScissor(const Rect& world) {
+    flush();
+    GLint viewport[4] = {};
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    // World units to the target's pixels, as the projection and the viewport place them.
+    const double sx = projection_[0] / 2 * viewport[2], sy = projection_[5] / 2 * viewport[3];
+    // A pixel is inside when its centre is: the box's edges rounded to the nearest pixel boundary.
+    auto edge = [](double at) { return static_cast<long>(std::lround(at)); };
+    long x0 = viewport[0] + edge(world.minX() * sx), x1 = viewport[0] + edge(world.maxX() * sx);
+    long y0 = viewport[1] + edge(world.minY() * sy), y1 = viewport[1] + edge(world.maxY() * sy);
+    x0 = std::clamp<long>(x0, viewport[0], viewport[0] + viewport[2]);
+    x1 = std::clamp<long>(x1, x0, viewport[0] + viewport[2]);
+    y0 = std::clamp<long>(y0, viewport[1], viewport[1] + viewport[3]);
+    y1 = std::clamp<long>(y1, y0, viewport[1] + viewport[3]);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(static_cast<GLint>(x0), static_cast<GLint>(y0), static_cast<GLsizei>(x1 - x0),
+              static_cast<GLsizei>(y1 - y0));
+}
+
+void Renderer::endScissor() {
+    flush();
+    glDisable(GL_SCISSOR_TEST);
 }
 
 // ---- stencil ----

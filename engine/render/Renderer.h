@@ -67,6 +67,11 @@ public:
     int saveStencil();
     void restoreStencil(int depth);
 
+    // Quads drawn between these reach only the pixels whose centres lie in `world` (world units, an axis-aligned
+    // box), the rest of the target left as it was. Not nested; a box outside the target draws nothing.
+    void beginScissor(const Rect& world);
+    void endScissor();
+
     const Program* standardProgram() const { return standard_; }
     const Program* alphaTestProgram() const { return alphaTest_; }
 

@@ -80,5 +80,31 @@ TEST_F(MutableTextureTest, WritesReachTheScreenOnlyAfterApply) {
     EXPECT_FALSE(t->changed());
 }
 
+TEST_F(MutableTextureTest, ABandOfRowsGoesUpAloneAndIsCutToTheTexture) {
+    std::vector<uint8_t> px(8 * 8 * 4);
+    Ptr<Texture2DMutable> t(Texture2DMutable::create(std::move(px), PixelFormat::RGBA8888, 8, 8, {8, 8}));
+    Sprite* sprite = Sprite::createWithTexture(t);
+    sprite->setAnchor({0, 0});
+    sprite->setPosition(100, 100);
+    sprite->setScale(4);
+    scene->addChild(sprite);
+    for (int x = 0; x < 8; ++x)
+        for (int y = 0; y < 8; ++y) t->setPixelAt({float(x), float(y)}, {0, 255, 0, 255});
+    t->setSmooth(false);
+    // Row r of the buffer is shown 4 units high, counted down from the top of the sprite.
+    auto row = [&](int r) { return shown({114, 100 + (7 - static_cast<float>(r)) * 4 + 2}); };
+    t->applyRows(2, 4);
+    EXPECT_EQ(row(1), (Rgba{0, 0, 0, 255}));
+    EXPECT_EQ(row(2), (Rgba{0, 255, 0, 255}));
+    EXPECT_EQ(row(3), (Rgba{0, 255, 0, 255}));
+    EXPECT_EQ(row(4), (Rgba{0, 0, 0, 255}));
+    t->applyRows(6, 40);
+    EXPECT_EQ(row(7), (Rgba{0, 255, 0, 255}));
+    EXPECT_EQ(row(5), (Rgba{0, 0, 0, 255}));
+    t->applyRows(-5, 1);
+    EXPECT_EQ(row(0), (Rgba{0, 255, 0, 255}));
+    EXPECT_TRUE(errors().empty());
+}
+
 }  // namespace
 }  // namespace velmora::test
