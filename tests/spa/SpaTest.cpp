@@ -22,6 +22,9 @@ constexpr Vec2 kMaskBrush{176, 123.6f};
 constexpr Vec2 kMaskTube{140, 117.6f};
 constexpr Vec2 kShower{655, 181.6f};
 constexpr Vec2 kSoap{60, 137.6f};
+constexpr Vec2 kOtherSoap{200, 137.6f};
+constexpr Vec2 kPimpleRemover{192, 55.6f};
+constexpr Vec2 kTweezer{543, 58.6f};
 constexpr Vec2 kNextArrow{650, -25.4f};
 constexpr Vec2 kMenu{80, 1048};
 constexpr Vec2 kShowerOverFace{408, 380};  // its water falls on the middle of the face
@@ -209,6 +212,49 @@ TEST_F(SpaTest, TheShowerAndTheTowelBeforeTheirTurnCountNothing) {
     EXPECT_EQ(spa->maskOverlay(1)->opacity(), 0);
     EXPECT_EQ(spa->dirtSprite()->opacity(), 255);
     EXPECT_EQ(spa->treatmentsCounted(), 0);
+}
+
+// Emma asks for each tool as it is first picked up, and then lets the child work: a prompt does not come again within
+// its cool-down, and the towel's not again on the same visit of the page, whatever was held in between.
+TEST_F(SpaTest, APickUpPromptSpeaksOnceAndKeepsQuietThroughItsCoolDown) {
+    enter();
+    awake();
+    press(kShower);
+    glide(kShowerOverFace, 10);
+    for (int i = 0; i < 30; ++i) {
+        glide(kShowerOverFace + Vec2{6, 6}, 1);
+        glide(kShowerOverFace, 1);
+    }
+    lift();
+    ASSERT_EQ(spa->towelSprite()->opacity(), 255) << "the water brought the drops";
+    for (Vec2 tool : {kTowel, kShower, kTowel, kShower, kTowel}) {
+        press(tool);
+        lift();
+    }
+    wait(15.0f);  // past the longest cool-down: the page visit alone keeps it quiet now
+    press(kTowel);
+    lift();
+    EXPECT_EQ(played("use the towel.mp3"), 1);
+
+    struct Prompt {
+        int page;
+        Vec2 first, again;
+        const char* voice;
+    };
+    const Prompt kPrompts[] = {
+        {spa::kSoapPage, kSoap, kOtherSoap, "use the soap.mp3"},
+        {spa::kMask1Page, kMaskBrush, kMaskBrush, "apply the cream.mp3"},
+        {spa::kPimplePage, kPimpleRemover, kPimpleRemover, "remove all the pimples.mp3"},
+        {spa::kBrowPage, kTweezer, kTweezer, "4 SHAPE UP THE EYE BROWS.mp3"},
+    };
+    for (const Prompt& prompt : kPrompts) {
+        while (spa->page() < prompt.page) nextPage();
+        for (Vec2 tool : {prompt.first, prompt.again}) {
+            press(tool);
+            lift();
+        }
+        EXPECT_EQ(played(prompt.voice), 1) << prompt.voice;
+    }
 }
 
 TEST_F(SpaTest, MaskThreeGivenUpIsWipedAndTheNextPickUpStartsItAfresh) {
