@@ -220,7 +220,7 @@ TEST_F(WholeMakeover, WithADataFolderItCannotWriteItPlaysThroughAndNamesEveryLos
         } else {
             std::ofstream(data) << "not a folder";
         }
-        for (std::string arg :
+        for (const std::string& arg :
              {std::string(VELMORA_REPLAY), std::string("--assets"), std::string(VELMORA_SOURCE_DIR) + "/assets",
               std::string("--data"), data.string(), (dir_ / "unwritable.replay").string()})
             command.push_back(arg);

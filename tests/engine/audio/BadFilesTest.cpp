@@ -9,23 +9,24 @@ using BadFiles = Ear;
 
 struct Damage {
     const char* what;
-    Bytes (*make)(Bytes good);
+    Bytes (*make)(const Bytes& good);
 };
 
 const Damage kDamage[] = {
-    {"empty", [](Bytes) { return Bytes{}; }},
-    {"text", [](Bytes) { return Bytes{'n', 'o', 't', ' ', 'a', 'n', ' ', 'm', 'p', '3'}; }},
+    {"empty", [](const Bytes&) { return Bytes{}; }},
+    {"text", [](const Bytes&) { return Bytes{'n', 'o', 't', ' ', 'a', 'n', ' ', 'm', 'p', '3'}; }},
     {"noise",
-     [](Bytes good) {
+     [](const Bytes& good) {
+         Bytes bad = good;
          std::mt19937 random(7);
-         for (auto& byte : good) byte = static_cast<std::uint8_t>(random());
-         return good;
+         for (auto& byte : bad) byte = static_cast<std::uint8_t>(random());
+         return bad;
      }},
     {"scrambled middle",
-     [](Bytes good) {
-         for (std::size_t i = good.size() / 3; i < good.size() * 2 / 3; ++i)
-             good[i] = static_cast<std::uint8_t>(i * 131);
-         return good;
+     [](const Bytes& good) {
+         Bytes bad = good;
+         for (std::size_t i = bad.size() / 3; i < bad.size() * 2 / 3; ++i) bad[i] = static_cast<std::uint8_t>(i * 131);
+         return bad;
      }},
 };
 
