@@ -4,7 +4,11 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <iterator>
 #include <optional>
+#include <vector>
 
 #include <CLI/CLI.hpp>
 
@@ -15,6 +19,7 @@
 #include "proj.desktop/GameRunner.h"
 #include "proj.desktop/HostPaths.h"
 #include "proj.desktop/PointerFingers.h"
+#include "proj.desktop/WindowIcon.h"
 #include "proj.desktop/WindowShape.h"
 
 namespace velmora::hostkit {
@@ -123,6 +128,21 @@ public:
         // Vsync where there is one; the frame clock keeps the game's pace either way.
         SDL_GL_SetSwapInterval(1);
         return true;
+    }
+
+    // Her face from the splash picture; without a picture the desktop's own icon stays.
+    void setIcon(const std::string& assetsDir) {
+        std::string path = assetsDir + "/" + kAssetsMarker;
+        std::ifstream file(path, std::ios::binary);
+        std::vector<uint8_t> png((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+        if (png.size() < 8 || std::memcmp(png.data(), "\x89PNG\r\n\x1a\n", 8) != 0) return;
+        Image icon = windowIcon(Image::decodePng(png.data(), png.size(), path, Premultiply::No));
+        if (icon.empty()) return;
+        SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(icon.pixels().data(), icon.width(), icon.height(), 32,
+                                                                  icon.width() * 4, SDL_PIXELFORMAT_RGBA32);
+        if (surface == nullptr) return;
+        SDL_SetWindowIcon(window_, surface);
+        SDL_FreeSurface(surface);
     }
 
     SDL_Window* get() const { return window_; }
@@ -341,6 +361,7 @@ int runDesktop(int argc, char** argv, Game& game) {
         say(std::string("cannot make an OpenGL ES 2.0 window: ") + SDL_GetError());
         return 1;
     }
+    window.setIcon(*assets);
 
     GameRunner::Setup setup{*assets, data, consoleLog(line->verbose), AudioDevice::openSpeakers(), {}};
     DesktopHost host(galleryDirectory(), localeLanguage());
