@@ -486,15 +486,17 @@ POT_DEFS = [lin("potRim", 0, 0, 1, 1, (0, "#fff8d1"), (0.45, "#ffc943"), (1, "#e
 
 # ---------------------------------------------------------------- eyeliner
 LINERS = {
-    # 1 classic: a fine line along the upper lashes, thickening out to the corner
-    1: "M 284,414 C 276,382 258,358 233,354 C 206,354 184,376 174,404 C 170,408 166,408 163,406 "
-       "C 176,400 184,384 198,372 C 210,364 222,362 233,362 C 258,364 276,386 284,414 Z",
+    # Each liner rises well above her lash line and its wing reaches past the outer lashes: her lashes are drawn
+    # over the liner, so only what lies outside them is seen.
+    # 1 classic: a line along the upper lashes, thickening out to the corner
+    1: "M 284,414 C 276,378 258,350 233,347 C 204,346 182,368 170,396 C 166,404 160,407 155,405 "
+       "C 172,396 182,382 198,372 C 210,364 222,362 233,362 C 258,364 276,386 284,414 Z",
     # 2 kitten wing: a short lifted flick
-    2: "M 284,414 C 276,384 258,360 233,356 C 208,356 190,372 180,392 C 172,388 162,380 150,374 "
-       "C 160,384 168,396 176,408 C 184,386 200,366 233,362 C 258,364 276,386 284,414 Z",
+    2: "M 284,414 C 276,380 258,352 233,349 C 206,349 188,366 178,386 C 168,380 156,372 142,363 "
+       "C 154,378 164,392 174,408 C 184,386 200,366 233,362 C 258,364 276,386 284,414 Z",
     # 3 cat eye: bold, with a long wing and the lower outer lashes lined to meet it
-    3: "M 284,414 C 276,380 258,354 233,351 C 206,350 186,364 176,382 C 166,378 156,372 144,366 "
-       "C 154,380 164,398 170,420 C 178,430 186,438 196,444 C 186,432 180,420 178,410 "
+    3: "M 284,414 C 276,378 258,349 233,346 C 204,345 184,358 174,376 C 162,369 150,362 134,354 "
+       "C 148,372 160,396 168,420 C 176,430 186,438 196,444 C 186,432 180,420 178,410 "
        "C 186,382 204,364 233,362 C 258,364 276,386 284,414 Z",
 }
 
@@ -507,11 +509,11 @@ def liner_svg():
     groups = []
     for s in (1, 2, 3):
         inner = (f'<path d="{LINERS[s]}" fill="url(#linerFill)" filter="url(#b08)"/>'
-                 f'<path d="M 262,370 C 250,364 240,362 230,362" fill="none" stroke="{N("light")}" stroke-width="1.4" '
+                 f'<path d="M 258,358 C 248,352 240,350 230,350" fill="none" stroke="{N("light")}" stroke-width="1.4" '
                  'stroke-linecap="round" opacity="0.5"/>')
         groups.append(f'<g id="liner{s}" mask="url(#holes)">{both(inner)}</g>')
     # 4 smoky kohl: soft and smudged all around the eye, upper and lower, with a little wing
-    kohl = (f'<path d="M 288,418 C 280,380 260,354 233,352 C 204,352 182,372 172,398 C 164,394 156,390 146,388 '
+    kohl = (f'<path d="M 288,418 C 280,378 260,350 233,348 C 204,348 182,370 172,398 C 164,394 156,390 146,388 '
             f'C 158,398 168,410 176,420 C 180,390 206,364 233,364 C 260,364 280,390 288,418 Z" fill="{N("base")}" '
             'opacity="0.85" filter="url(#b3)"/>'
             # the lower lashes lined softly, strongest at the outer corner and fading towards the nose
