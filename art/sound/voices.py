@@ -46,8 +46,7 @@ LINES = {
     "wonderful.mp3": ("Wonderful!", PRAISE),
     "wow.mp3": ("Wow!", PRAISE),
     # makeup table
-    "i need some good make up for the party can you help me.mp3": (
-        "I need some good makeup for the party. Can you help me?", None),
+    "i need some good make up for the party can you help me.mp3": ("I need party makeup! Can you help me?", 3.0),
     "select a nice eye lense.mp3": ("Select some nice eye lenses.", None),
     "pick a nice shape of eye brows.mp3": ("Pick a nice shape of eyebrows.", None),
     "select a beautiful eye liner.mp3": ("Select a beautiful eyeliner.", None),
@@ -79,7 +78,7 @@ LINES = {
                                                                   NAIL_PROMPT),
     "lets paint the nails .mp3": ("Let's paint the nails!", 1.72),
     # wardrobe
-    "its time for dresup can you help me.mp3": ("It's time to dress up! Can you help me?", None),
+    "its time for dresup can you help me.mp3": ("It's time to dress up! Can you help me?", 2.5),
     "choose a nice hair style.mp3": ("You can choose a nice hairstyle.", None),
     "select  a nice dress.mp3": ("Select a nice dress.", None),
     "select a suitable necklace.mp3": ("Select a suitable necklace.", None),
