@@ -79,6 +79,16 @@ protected:
         up(onScreen(finger));
         wait(0.7f);
     }
+    // More than fifty moves of the water over the face, which bring the drops on any page.
+    void showerOverTheFaceTillTheDropsCome() {
+        press(kShower);
+        glide(kShowerOverFace, 10);
+        for (int i = 0; i < 30; ++i) {
+            glide(kShowerOverFace + Vec2{6, 6}, 1);
+            glide(kShowerOverFace, 1);
+        }
+        lift();
+    }
     void paintMask(Vec2 tool, Vec2 reach, size_t checkpoints) {
         press(tool);
         for (size_t i = 0; i < checkpoints; ++i) glide(kFaceCheckpoints[i] - reach, 3);
@@ -186,13 +196,7 @@ TEST_F(SpaTest, TheShowerAndTheTowelBeforeTheirTurnCountNothing) {
     enter();
     awake();
     // Page 0 without soap: enough water on the face brings drops, and drying them counts nothing.
-    press(kShower);
-    glide(kShowerOverFace, 10);
-    for (int i = 0; i < 30; ++i) {
-        glide(kShowerOverFace + Vec2{6, 6}, 1);
-        glide(kShowerOverFace, 1);
-    }
-    lift();
+    showerOverTheFaceTillTheDropsCome();
     ASSERT_TRUE(spa->drop(1)->visible());
     EXPECT_EQ(spa->towelSprite()->opacity(), 255);
     press(kTowel);
@@ -219,13 +223,7 @@ TEST_F(SpaTest, TheShowerAndTheTowelBeforeTheirTurnCountNothing) {
 TEST_F(SpaTest, APickUpPromptSpeaksOnceAndKeepsQuietThroughItsCoolDown) {
     enter();
     awake();
-    press(kShower);
-    glide(kShowerOverFace, 10);
-    for (int i = 0; i < 30; ++i) {
-        glide(kShowerOverFace + Vec2{6, 6}, 1);
-        glide(kShowerOverFace, 1);
-    }
-    lift();
+    showerOverTheFaceTillTheDropsCome();
     ASSERT_EQ(spa->towelSprite()->opacity(), 255) << "the water brought the drops";
     for (Vec2 tool : {kTowel, kShower, kTowel, kShower, kTowel}) {
         press(tool);
