@@ -203,19 +203,34 @@ Heard hearTheGame() {
         pid_t pid;
     };
     std::vector<Run> runs;
+    // A few at a time: each is a whole game with a GL context of its own, beside the other tests.
+    constexpr size_t kAtOnce = 6;
+    size_t running = 0;
+    auto reapOne = [&heard, &runs, &running] {
+        int raw = 0;
+        pid_t done = wait(&raw);
+        if (done < 0) {
+            running = 0;  // no child left to wait for
+            return;
+        }
+        for (Run& run : runs) {
+            if (run.pid != done) continue;
+            // A run that ends in an error still tells what it read; its own test says what went wrong.
+            if (!WIFEXITED(raw) || WEXITSTATUS(raw) > 1) heard.failedRuns.push_back(run.script);
+            addHeard(run.names, heard.asked);
+            run.pid = 0;
+            --running;
+        }
+    };
     for (const Playable& p : playableScripts()) {
+        if (running == kAtOnce) reapOne();
         std::string file = (dir / (std::to_string(runs.size()) + ".replay")).string();
         std::ofstream(file) << p.text;
         std::string names = (dir / (std::to_string(runs.size()) + ".read")).string();
         runs.push_back({p.name, names, playHearing(file, names)});
+        ++running;
     }
-    for (const Run& run : runs) {
-        int raw = 0;
-        waitpid(run.pid, &raw, 0);
-        // A run that ends in an error still tells what it read; its own test says what went wrong.
-        if (!WIFEXITED(raw) || WEXITSTATUS(raw) > 1) heard.failedRuns.push_back(run.script);
-        addHeard(run.names, heard.asked);
-    }
+    while (running > 0) reapOne();
     heard.played = static_cast<int>(runs.size());
     addReferenced(heard.asked);
     fs::remove_all(dir);
