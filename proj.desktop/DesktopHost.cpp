@@ -76,8 +76,10 @@ std::optional<std::string> DesktopHost::storePicture(const std::string& file) {
         logError("cannot put %s in the gallery: it cannot be read", file.c_str());
         return std::nullopt;
     }
-    if (!makeDirectories(galleryDir_)) {
-        logError("cannot make the gallery folder %s", galleryDir_.c_str());
+    std::string why;
+    if (!makeDirectories(galleryDir_, &why)) {
+        logError("cannot make the gallery folder %s: %s; %s is not stored", galleryDir_.c_str(), why.c_str(),
+                 file.c_str());
         return std::nullopt;
     }
     Size seen = Director::get() != nullptr ? Director::get()->surfaceSize() : Size{};

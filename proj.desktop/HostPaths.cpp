@@ -117,10 +117,12 @@ std::string newPictureName(const std::string& dir, std::time_t when) {
     return (fs::path(dir) / name).string();
 }
 
-bool makeDirectories(const std::string& dir) {
-    std::error_code ec;
-    fs::create_directories(dir, ec);
-    return fs::is_directory(dir, ec);
+bool makeDirectories(const std::string& dir, std::string* why) {
+    std::error_code made, found;
+    fs::create_directories(dir, made);
+    if (fs::is_directory(dir, found)) return true;
+    if (why != nullptr) *why = made ? made.message() : std::string("Not a directory");
+    return false;
 }
 
 std::optional<std::string> whyNotWritable(const std::string& dir) {

@@ -36,8 +36,8 @@ std::string localeLanguage(const Environment& env = processEnvironment);
 // "Velmora 2026-12-29 18-40-05.png" in `dir`, with " 2", " 3"... added while that name is taken.
 std::string newPictureName(const std::string& dir, std::time_t when);
 
-// Makes the folder and those above it; false when it cannot.
-bool makeDirectories(const std::string& dir);
+// Makes the folder and those above it; false when it cannot, with the reason in `why` when given.
+bool makeDirectories(const std::string& dir, std::string* why = nullptr);
 
 // Why the game could not save a file in `dir` (it tries one and removes it): "Permission denied", "Not a
 // directory"... Nothing when it can.

@@ -119,6 +119,9 @@ TEST_F(HostPaths, AFolderThatCannotBeWrittenSaysWhyAndKeepsNoTrialFile) {
     };
     for (const auto& c : cases) EXPECT_EQ(whyNotWritable(c.dir.string()), c.why) << c.dir;
     EXPECT_EQ(std::distance(fs::directory_iterator(root), fs::directory_iterator()), 1) << "the trial file is gone";
+    std::string why;
+    EXPECT_FALSE(makeDirectories((root / "file" / "below").string(), &why));
+    EXPECT_EQ(why, "Not a directory");
     if (::geteuid() != 0) {  // the system's own user writes anywhere
         fs::create_directories(root / "read-only");
         fs::permissions(root / "read-only", fs::perms::owner_read | fs::perms::owner_exec);
