@@ -2,7 +2,9 @@
 // process of its own, drawing every frame, with a script that marks the trace as soon as its first frame has been
 // drawn; the time from just before the process is started to the moment that mark reaches us. It covers loading
 // the program and its libraries, the GL context, the engine, the audio engine, the game's start and the splash's
-// first frame. The median of ten launches; bench/run holds it to 0.3 s.
+// first frame. The game keeps one data folder across the launches, as on a phone: the figure is the median of ten
+// launches after the first, and the very first launch (no settings yet) is reported beside it. bench/run holds the
+// figure to 0.3 s.
 
 #include <benchmark/benchmark.h>
 #include <spawn.h>
@@ -12,6 +14,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -25,7 +28,7 @@ using Clock = std::chrono::steady_clock;
 constexpr char kScript[] = "wait 0.017\nmark splash drawn\n";
 
 // Milliseconds from the start of the process to the mark, or a negative number when it never came.
-double launchOnce() {
+double launchOnce(const std::string& data) {
     int in[2], out[2];
     if (pipe(in) != 0) return -1;
     if (pipe(out) != 0) {
@@ -39,7 +42,7 @@ double launchOnce() {
     posix_spawn_file_actions_addclose(&actions, in[1]);
     posix_spawn_file_actions_addclose(&actions, out[0]);
     std::string assets = std::string(VELMORA_SOURCE_DIR) + "/assets";
-    std::vector<std::string> args = {VELMORA_REPLAY, "--assets", assets, "--draw", "-"};
+    std::vector<std::string> args = {VELMORA_REPLAY, "--assets", assets, "--data", data, "--draw", "-"};
     std::vector<char*> argv;
     for (std::string& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
@@ -73,9 +76,13 @@ double launchOnce() {
 }
 
 void BM_Launch(benchmark::State& state) {
+    namespace fs = std::filesystem;
+    const std::string data = (fs::temp_directory_path() / "velmora-bench-launch").string();
+    fs::remove_all(data);
+    double first = launchOnce(data);
     std::vector<double> launches;
     for ([[maybe_unused]] auto _ : state) {
-        double ms = launchOnce();
+        double ms = first < 0 ? first : launchOnce(data);
         if (ms < 0) {
             state.SkipWithError("velmora-replay did not reach its first frame");
             return;
@@ -83,8 +90,10 @@ void BM_Launch(benchmark::State& state) {
         launches.push_back(ms);
         state.SetIterationTime(ms / 1000);
     }
+    fs::remove_all(data);
     std::sort(launches.begin(), launches.end());
     state.counters["launch_ms"] = launches[launches.size() / 2];
+    state.counters["first_launch_ms"] = first;
 }
 
 BENCHMARK(BM_Launch)->Name("Launch/splash")->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <memory>
 
 #include "engine/core/Log.h"
@@ -110,6 +111,14 @@ bool Settings::has(std::string_view key) const {
 }
 
 bool Settings::flush() {
+    std::string now = text();
+    // A file that holds these very bytes already is left as it is: writing it again would only make the player wait.
+    std::optional<Bytes> stored = files().read(path_);
+    if (stored && std::equal(stored->begin(), stored->end(), now.begin(), now.end())) return true;
+    return files().write(path_, now.data(), now.size());
+}
+
+std::string Settings::text() const {
     nlohmann::json doc = nlohmann::json::object();
     for (const auto& [key, value] : values_) {
         if (auto* b = std::get_if<bool>(&value))
@@ -122,8 +131,7 @@ bool Settings::flush() {
             doc[key] = {{"s", *s}};
     }
     // Strings from the game may hold bytes that are not UTF-8; replace them rather than refuse to save.
-    std::string text = doc.dump(1, ' ', false, nlohmann::json::error_handler_t::replace);
-    return files().write(path_, text.data(), text.size());
+    return doc.dump(1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
 }  // namespace velmora

@@ -33,12 +33,14 @@ public:
     void remove(std::string_view key);
     bool has(std::string_view key) const;
 
-    // Writes every value to the file; false when the write failed (the old file is then left whole).
+    // Writes every value to the file; false when the write failed (the old file is then left whole). A file that
+    // already holds exactly what would be written is left alone.
     bool flush();
 
 private:
     using Value = std::variant<bool, int, float, std::string>;
     void load();
+    std::string text() const;
     std::string path_;
     std::map<std::string, Value, std::less<>> values_;
 };

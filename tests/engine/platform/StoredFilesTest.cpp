@@ -36,6 +36,39 @@ TEST_F(StoredFiles, SettingsKeepTheirTypesAcrossAFlushAndAReload) {
     EXPECT_EQ(again.getFloat("AdScaleRatio", 1.0f), 1.0f);
 }
 
+// A flush rewrites the file (a new one, renamed into place) only when what it holds would change.
+TEST_F(StoredFiles, AFlushOfTheValuesTheFileHoldsLeavesItAlone) {
+    const std::string path = writableDir() + "/" + Settings::kFileName;
+    auto fileId = [&] {
+        struct stat st {};
+        return stat(path.c_str(), &st) == 0 ? st.st_ino : 0;
+    };
+    Settings& s = Settings::shared();
+    s.setInt("SpineIndex", 1003);
+    ASSERT_TRUE(s.flush());
+    auto first = fileId();
+    ASSERT_NE(first, 0u);
+    s.setInt("SpineIndex", 1003);
+    ASSERT_TRUE(s.flush());
+    EXPECT_EQ(fileId(), first) << "the same values were written again";
+    Settings::resetShared();
+    ASSERT_TRUE(Settings::shared().flush());
+    EXPECT_EQ(fileId(), first) << "values read from the file were written back";
+
+    Settings::shared().setInt("SpineIndex", 1004);
+    ASSERT_TRUE(Settings::shared().flush());
+    EXPECT_NE(fileId(), first);
+    // Damaged or removed behind the store's back, the file is written whole again.
+    std::ofstream(path) << "{\"Spine";
+    ASSERT_TRUE(Settings::shared().flush());
+    EXPECT_NE(slurp(path).find("1004"), std::string::npos);
+    std::filesystem::remove(path);
+    ASSERT_TRUE(Settings::shared().flush());
+    Settings::resetShared();
+    EXPECT_EQ(Settings::shared().getInt("SpineIndex"), 1004);
+    EXPECT_TRUE(errors().empty());
+}
+
 TEST_F(StoredFiles, DamagedSettingsReadAsDefaultsWithOneErrorNamingTheFile) {
     const char* damaged[] = {"{\"Scale_Ratio\": {\"f\": 0.9", "\x89PNG garbage", "[1, 2, 3]", ""};
     for (const char* content : damaged) {
