@@ -185,16 +185,18 @@ TEST_F(WholeMakeover, FromTheSplashThroughEveryLevelToHerSavedPhoto) {
     EXPECT_LT(difference(photo, plainPhoto, 400, 40, 560, 160), 6.0) << "the same set around them";
 }
 
-// The same makeover with a data folder the game cannot write: one it may not write to (as the system's own user,
-// which writes anywhere, the run is made as nobody) and one that is a file. It still plays from the splash to the
-// studio's photo; every save it loses is an error naming the file and why; and no photo, not even the one an earlier
-// run left in the folder, is handed to the gallery.
+// The same makeover with a data folder the game cannot write: one it may not write to and one that is a file. The
+// system's own user writes anywhere, so under it the run is made as nobody, or, where nobody cannot reach the
+// program, with the folder mounted read-only in a mount namespace of the run's own. It still plays from the splash to
+// the studio's photo; every save it loses is an error naming the file and why; and no photo, not even the one an
+// earlier run left in the folder, is handed to the gallery.
 TEST_F(WholeMakeover, WithADataFolderItCannotWriteItPlaysThroughAndNamesEveryLostSave) {
     struct Case {
         const char* tag;
-        const char* why;
+        std::string why;
     } cases[] = {{"read-only", "Permission denied"}, {"a-file", "Not a directory"}};
     const bool root = ::geteuid() == 0;
+    const std::vector<std::string> asNobody = {"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"};
     const std::string old = probe::readFile(path(VELMORA_SOURCE_DIR) / "assets/Splash.png");
     std::string played;
     std::istringstream lines(wholeMakeover());
@@ -212,11 +214,28 @@ TEST_F(WholeMakeover, WithADataFolderItCannotWriteItPlaysThroughAndNamesEveryLos
         if (std::string(c.tag) == "read-only") {
             probe::fs::create_directories(data);
             std::ofstream(data / "Image_Save.png") << old;  // an earlier run's photo
-            if (root) {
-                EXPECT_EQ(::chown(data.c_str(), 65534, 65534), 0);
-                command = {"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"};
-            }
             probe::fs::permissions(data, probe::fs::perms::owner_read | probe::fs::perms::owner_exec);
+            if (root) {
+                std::vector<std::string> reach = asNobody;
+                for (const char* arg :
+                     {"test", "-x", VELMORA_REPLAY, "-a", "-r", VELMORA_SOURCE_DIR "/assets/Splash.png", "-a", "-r"})
+                    reach.push_back(arg);
+                reach.push_back((dir_ / "unwritable.replay").string());
+                if (probe::run(reach, probe::environmentWith({}), dir_.path()).status == 0) {
+                    EXPECT_EQ(::chown(data.c_str(), 65534, 65534), 0);
+                    command = asNobody;
+                } else {
+                    command = {"unshare",
+                               "-m",
+                               "--propagation",
+                               "private",
+                               "sh",
+                               "-c",
+                               "mount --bind \"$0\" \"$0\" && mount -o remount,bind,ro \"$0\" && exec \"$@\"",
+                               data.string()};
+                    cases[0].why = "Read-only file system";
+                }
+            }
         } else {
             std::ofstream(data) << "not a folder";
         }
