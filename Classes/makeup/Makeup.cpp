@@ -3,6 +3,8 @@
 
 #include "Classes/makeup/Makeup.h"
 
+#include <iterator>
+
 #include "Classes/figure/HueSlider.h"
 #include "Classes/paint/DrawMakeover.h"
 #include "Classes/paint/SpriteWithHue.h"
@@ -195,9 +197,13 @@ void Makeup::Create_Character() {
 }
 
 void Makeup::createFaceLayers() {
-    for (const FaceLayer& layer : kFaceLayers) {
-        // The picture is only read; it is not added anywhere.
-        layer.create(drawMakeover_, Sprite::create(layer.picture), layer.at);
+    // All six pictures are asked for first, so they decode side by side while the tools are made one by one. Each
+    // picture is only read; it is not added anywhere.
+    Sprite* pictures[std::size(kFaceLayers)];
+    for (size_t i = 0; i < std::size(kFaceLayers); ++i) pictures[i] = Sprite::create(kFaceLayers[i].picture);
+    for (size_t i = 0; i < std::size(kFaceLayers); ++i) {
+        const FaceLayer& layer = kFaceLayers[i];
+        layer.create(drawMakeover_, pictures[i], layer.at);
         (drawMakeover_->*layer.adjust)(layer.offset.x, DrawIphone + layer.offset.y);
     }
 }
