@@ -23,8 +23,10 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "Classes/nails/NailViewLayout.h"
 #include "Classes/shell/Host.h"
 #include "engine/core/Plist.h"
 #include "engine/platform/Files.h"
@@ -54,6 +56,37 @@ struct Playable {
     std::string text;
 };
 
+// The nail salon chooses an item's pictures only when it is tapped, and no script taps them all: this walk does,
+// from the salon's own tables. It opens as the salon's play-through does, taps every item of the hand view's
+// categories, goes into finger 2's view as the play-through does, and there taps every item of every category on
+// every page of the main panel (a category that is not on a page is not there to open).
+std::string everyNailItem() {
+    using namespace velmora::nails;
+    const std::string playThrough = readText(kSource / "tests/nails/playthrough.replay");
+    const size_t toFinger = playThrough.find("mark finger 2\n");
+    const size_t inFinger = playThrough.find("shot SHOTS/finger-view.png\n");
+    if (toFinger == std::string::npos || inFinger == std::string::npos) return {};
+
+    auto at = [](velmora::Vec2 p) { return std::to_string(p.x) + " " + std::to_string(p.y); };
+    auto walk = [&at](int category) {
+        const CategoryRow& row = kCategories[static_cast<size_t>(category)];
+        std::string text = "tap " + at(row.mainThumbAt) + "\nwait 0.6\n";
+        for (int item = 1; item <= row.items; ++item) {
+            if (item > 1 && (item - 1) % row.perPage == 0) text += "tap " + at(kSubNextAt) + "\nwait 0.5\n";
+            text += "tap " + at(itemSlot(category, item)) + "\nwait 0.6\n";
+        }
+        return text;
+    };
+    std::string text = playThrough.substr(0, toFinger);
+    for (int category = kBackground; category <= kRing; ++category) text += walk(category);
+    text += playThrough.substr(toFinger, inFinger - toFinger);
+    for (int page = 1; page <= kMainPages; ++page) {
+        if (page > 1) text += "tap " + at(kMainNextAt) + "\nwait 0.5\n";
+        for (int category = kColour; category <= kLastCategory; ++category) text += walk(category);
+    }
+    return text;
+}
+
 std::vector<Playable> playableScripts() {
     const std::string toTheBoard = readText(kSource / "tests/dressup/to_the_board.replay");
     std::vector<fs::path> scripts;
@@ -63,10 +96,13 @@ std::vector<Playable> playableScripts() {
     std::sort(scripts.begin(), scripts.end());
 
     std::vector<Playable> playable;
-    for (const fs::path& script : scripts) {
+    std::vector<std::pair<std::string, std::string>> texts;
+    for (const fs::path& script : scripts) texts.emplace_back(fs::relative(script, kSource).string(), readText(script));
+    texts.emplace_back("every item of the nail salon", everyNailItem());
+    for (const auto& [name, text] : texts) {
         std::string played, first;
         bool blanks = false;
-        std::istringstream lines(readText(script));
+        std::istringstream lines(text);
         for (std::string line; std::getline(lines, line);) {
             if (line.empty() || line[0] == '#') continue;
             if (first.empty()) first = line;
@@ -78,7 +114,7 @@ std::vector<Playable> playableScripts() {
         }
         if (blanks) continue;
         if (std::regex_match(first, std::regex("mark house [0-9]+"))) played = toTheBoard + played;
-        playable.push_back({fs::relative(script, kSource).string(), played});
+        playable.push_back({name, played});
     }
     return playable;
 }
@@ -278,6 +314,7 @@ std::string listed(const std::vector<std::string>& names) {
 
 // One test, as the scripts take a while to play: the game played, nothing it asks for is missing, nothing is stray.
 TEST(Assets, AreWhatTheGameAsksFor) {
+    ASSERT_FALSE(everyNailItem().empty()) << "the salon's play-through no longer goes into finger 2's view";
     const Heard heard = hearTheGame();
     EXPECT_GE(heard.played, 10) << "too few scripts to hear the game by";
     EXPECT_TRUE(heard.failedRuns.empty()) << "scripts that did not play:" << listed(heard.failedRuns);
