@@ -217,10 +217,9 @@ TEST_F(WholeMakeover, WithADataFolderItCannotWriteItPlaysThroughAndNamesEveryLos
             probe::fs::permissions(data, probe::fs::perms::owner_read | probe::fs::perms::owner_exec);
             if (root) {
                 std::vector<std::string> reach = asNobody;
-                for (const char* arg :
-                     {"test", "-x", VELMORA_REPLAY, "-a", "-r", VELMORA_SOURCE_DIR "/assets/Splash.png", "-a", "-r"})
-                    reach.push_back(arg);
-                reach.push_back((dir_ / "unwritable.replay").string());
+                reach.insert(reach.end(), {"test", "-x", VELMORA_REPLAY, "-a", "-r",
+                                           std::string(VELMORA_SOURCE_DIR) + "/assets/Splash.png", "-a", "-r",
+                                           (dir_ / "unwritable.replay").string()});
                 if (probe::run(reach, probe::environmentWith({}), dir_.path()).status == 0) {
                     EXPECT_EQ(::chown(data.c_str(), 65534, 65534), 0);
                     command = asNobody;
