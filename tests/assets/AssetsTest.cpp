@@ -97,6 +97,7 @@ std::vector<Playable> playableScripts() {
 
     std::vector<Playable> playable;
     std::vector<std::pair<std::string, std::string>> texts;
+    texts.reserve(scripts.size() + 1);
     for (const fs::path& script : scripts) texts.emplace_back(fs::relative(script, kSource).string(), readText(script));
     texts.emplace_back("every item of the nail salon", everyNailItem());
     for (const auto& [name, text] : texts) {
