@@ -6,7 +6,6 @@ A scene's stage.tsv composes pictures the way a scene shows them, so that regist
     FILE  X,Y  [scale=SX,SY] [hue=RADIANS] [y=OFFSET]      scene position of the picture's centre, back to front
     RIG.json  X,Y  [scale=S] [anim=NAME@SECONDS]            a rig, its origin at X,Y, posed at a moment
 """
-import colorsys
 import math
 from pathlib import Path
 
@@ -14,6 +13,7 @@ from PIL import Image, ImageDraw
 
 import posed
 
+from hue import hue_rotate
 from tables import ArtError, expand, parse_pair, parse_range, read_rows
 
 TILE = 180
@@ -26,25 +26,6 @@ def checker(size, step=12):
         for x in range((y // step) % 2 * step, size[0], 2 * step):
             draw.rectangle([x, y, x + step - 1, y + step - 1], fill=(250, 246, 250, 255))
     return image
-
-
-def hue_rotate(image, radians):
-    """The game's hue shift, for judging tinted layers: rotate every pixel's hue, keep its alpha."""
-    if not radians:
-        return image
-    px = image.load()
-    out = image.copy()
-    po = out.load()
-    turn = radians / (2 * math.pi)
-    for y in range(image.height):
-        for x in range(image.width):
-            r, g, b, a = px[x, y]
-            if a == 0:
-                continue
-            h, l, s = colorsys.rgb_to_hls(r / 255, g / 255, b / 255)
-            r2, g2, b2 = colorsys.hls_to_rgb((h + turn) % 1.0, l, s)
-            po[x, y] = (int(r2 * 255), int(g2 * 255), int(b2 * 255), a)
-    return out
 
 
 def read_stages(path):
