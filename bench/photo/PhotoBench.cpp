@@ -1,6 +1,7 @@
 // Taking a photo in the nail salon and in the studio, on software GL at 600 x 1000, beside the floor it is judged by:
-// - Photo/<scene>: the frame in which a tap on the camera takes the photo (drawing it alone, reading it back,
-//   writing "Image_Save.png", and in the studio showing it again), drawn and finished; the median of five.
+// - Photo/<scene>: from the touch on the camera that takes the photo (drawing it alone, reading it back, writing
+//   "Image_Save.png", and in the studio showing it again) to the end of its frame, drawn and finished; the median
+//   of five.
 // - in the same run, on the very photo written: a bare fast PNG encode of its pixels (libpng, RGB, quickest
 //   compression), a bare decode of the file (the reload), and an ordinary drawn frame of the same scene.
 // bench/run prints the figure beside 1.5 x the encode plus the frame and the reload.
@@ -114,22 +115,26 @@ struct Studio {
         return fs::last_write_time(photoFile(), ec);
     }
 
-    // Taps the camera; the milliseconds of the frame that wrote the photo, or a negative number when none did.
+    // Taps the camera: the milliseconds from the touch that took the photo to the end of the frame it fell in, drawn
+    // and finished (the host hands a touch over at once, and the game may answer it there), or a negative number when
+    // no photo was written.
     double tap(Node* camera) {
         Size size = camera->contentSize();
         Vec2 centre = camera->toWorldSpace({size.width * camera->anchor().x, size.height * camera->anchor().y});
         Vec2 at = runner->director().designToSurface(centre);
         fs::file_time_type before = photoTime();
+        Clock::time_point start = Clock::now();
         runner->touchBegan(0, at);
-        double ms = drawnFrame();
+        drawnFrame();
+        double ms = msSince(start);
+        start = Clock::now();
         runner->touchEnded(0, at);
         if (photoTime() != before) {
             frames(1);
             return ms;
         }
-        // Should the camera answer the lifted finger, it does in the frame after.
-        ms = drawnFrame();
-        return photoTime() != before ? ms : -1;
+        drawnFrame();
+        return photoTime() != before ? msSince(start) : -1;
     }
 };
 

@@ -31,6 +31,35 @@ TEST_F(PictureFiles, SavingWithAndWithoutAlphaRoundTrips) {
     EXPECT_TRUE(errors().empty());
 }
 
+// A photo is compressed in bands of rows on several threads and joined into one stream: every pixel must come back,
+// with and without alpha, whatever the number of rows.
+TEST_F(PictureFiles, LargePicturesWrittenInBandsReadBackExactly) {
+    for (int height : {1, 63, 517, 1024}) {
+        SCOPED_TRACE(height);
+        const int width = 301;
+        std::vector<uint8_t> px(static_cast<size_t>(width) * height * 4);
+        uint32_t state = 12345;
+        for (size_t i = 0; i < px.size(); ++i) {
+            state = state * 1103515245u + 12345u;
+            // Runs of one colour with noise between, so some rows compress well and some hardly.
+            px[i] = (i / 4 / 37) % 3 == 0 ? static_cast<uint8_t>(i / 4 / 37) : static_cast<uint8_t>(state >> 24);
+        }
+        Image img(width, height, px, true);
+        ASSERT_TRUE(img.savePng("bands.png", true));
+        Image back = Image::load(writableDir() + "/bands.png", Premultiply::No);
+        ASSERT_EQ(back.width(), width);
+        ASSERT_EQ(back.height(), height);
+        EXPECT_TRUE(back.pixels() == px);
+        ASSERT_TRUE(img.savePng("bands-rgb.png", false));
+        Image rgb = Image::load(writableDir() + "/bands-rgb.png", Premultiply::No);
+        ASSERT_EQ(rgb.height(), height);
+        bool same = true;
+        for (size_t i = 0; i < px.size(); ++i) same &= rgb.pixels()[i] == (i % 4 == 3 ? 255 : px[i]);
+        EXPECT_TRUE(same);
+    }
+    EXPECT_TRUE(errors().empty());
+}
+
 TEST_F(PictureFiles, DamagedPicturesGiveOneErrorNamingTheFileAndAnEmptyStandIn) {
     std::string good = solidPng("good.png", 64, 64, {1, 2, 3, 255});
     std::ifstream in(good, std::ios::binary);
