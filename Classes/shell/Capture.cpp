@@ -3,6 +3,7 @@
 #include "Classes/shell/UnsqueezedScene.h"
 #include "Classes/shell/demoClass.h"
 #include "engine/core/Log.h"
+#include "engine/platform/Files.h"
 #include "engine/render/Image.h"
 #include "engine/render/RenderTarget.h"
 #include "engine/render/Texture.h"
@@ -40,8 +41,13 @@ bool capturePhoto(std::initializer_list<Node*> nodes) {
         logError("cannot write the photo %s; the last one is kept and not handed on", kPhotoFile);
         return false;
     }
-    // A scene that shows the photo loads it by name: the cache must not answer with the last one.
+    // A scene that shows the photo loads it by name: the cache must not answer with the last one. The studio shows it
+    // at once by its full path, so the cache is handed what the file now holds (stored without alpha) rather than
+    // reading it back.
     textures().remove(kPhotoFile);
+    std::vector<uint8_t>& pixels = photo.pixels();
+    for (size_t i = 3; i < pixels.size(); i += 4) pixels[i] = 255;
+    textures().put(files().writableDir() + kPhotoFile, std::move(photo));
     return true;
 }
 

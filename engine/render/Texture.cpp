@@ -49,7 +49,7 @@ struct PendingPicture {
     Premultiply premultiply = Premultiply::Yes;
     bool mipmapped = false;
     Bytes bytes;
-    Image image;                // once decoded
+    Image image;                // once decoded, or from the start when it was made in memory
     std::vector<Image> levels;  // and its mip levels below it, down to one texel
     std::string why;            // when decoding failed
 
@@ -61,7 +61,7 @@ struct PendingPicture {
         return true;
     }
     void decode() {
-        image = Image::decodePng(bytes.data(), bytes.size(), premultiply, why);
+        if (image.empty()) image = Image::decodePng(bytes.data(), bytes.size(), premultiply, why);
         if (mipmapped && !image.empty()) {
             const Image* last = &image;
             while (last->width() > 1 || last->height() > 1) last = &levels.emplace_back(halved(*last));
@@ -333,6 +333,24 @@ Texture* TextureCache::add(std::string_view name, Premultiply premultiply) {
     t->startLoading(picture, wide, high);
     t->setDebugName(std::string(name));
     if (!decoders_->decode(std::move(picture))) t->finishLoading();
+    entries_.push_back({std::string(name), t});
+    loading_ = true;
+    return t;
+}
+
+Texture* TextureCache::put(std::string_view name, Image picture) {
+    remove(name);
+    if (picture.empty()) return nullptr;
+    const int wide = picture.width(), high = picture.height();
+    auto made = std::make_shared<PendingPicture>();
+    made->name = name;
+    made->mipmapped = gl::canMipmap(wide, high);
+    made->image = std::move(picture);
+    Ptr<Texture> t(new Texture());
+    t->release();  // the handle holds the only count
+    t->startLoading(made, wide, high);
+    t->setDebugName(std::string(name));
+    if (!decoders_->decode(std::move(made))) t->finishLoading();
     entries_.push_back({std::string(name), t});
     loading_ = true;
     return t;

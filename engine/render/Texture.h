@@ -85,6 +85,9 @@ public:
     // Null (and one error line naming the file) when it cannot be read, is not a PNG, is too large or is cut short.
     // One damaged inside gives its error line when it is uploaded, and a clear picture of the same size.
     Texture* add(std::string_view name, Premultiply premultiply = Premultiply::Yes);
+    // A picture made in memory, under `name` in place of any entry of that name, as though a file of that name held
+    // it: a photo just written is shown without reading its file back. Its mip levels are made alongside.
+    Texture* put(std::string_view name, Image picture);
     Texture* find(std::string_view name) const;
     void remove(std::string_view name);
     void clear();

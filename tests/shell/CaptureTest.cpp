@@ -81,5 +81,33 @@ TEST_F(Capture, AFailedWriteIsAnErrorAndTheOldPhotoIsNotReportedAsNew) {
     EXPECT_EQ(after.pixels(), before.pixels()) << "the older file is left whole";
 }
 
+// The studio shows the photo by its full path straight after taking it: the cache holds what the file holds, down
+// to the alpha the file does not keep.
+TEST_F(Capture, TheCacheHoldsTheWrittenPhotoAsItsFileWouldGiveIt) {
+    Node* badge = solidCover(scene->children()[0], {250, 250, 0, 128});
+    badge->setScale(0.3f);
+    ASSERT_TRUE(capturePhoto({badge}));
+    const std::string path = files().writableDir() + kPhotoFile;
+    Ptr<Texture> cached = Director::get()->textures().find(path);
+    ASSERT_TRUE(cached);
+    auto overWhite = [](Texture* texture) {
+        Ptr<RenderTarget> target = RenderTarget::create(768, 1024);
+        Sprite* sprite = Sprite::createWithTexture(texture);
+        sprite->setAnchor({0, 0});
+        target->beginWithClear({1, 1, 1, 1});
+        target->drawNode(sprite);
+        target->end();
+        return target->readImage();
+    };
+    Image fromCache = overWhite(cached), fromFile = overWhite(Texture::createWithImage(Image::load(path)));
+    for (Vec2 at : {Vec2{5, 5}, Vec2{384, 512}, Vec2{700, 1000}}) {
+        SCOPED_TRACE(testing::Message() << at.x << ", " << at.y);
+        int x = static_cast<int>(at.x), y = static_cast<int>(at.y);
+        EXPECT_EQ(test::pixel(fromCache, x, y), test::pixel(fromFile, x, y));
+    }
+    EXPECT_EQ(test::pixel(fromCache, 5, 5), (test::Rgba{0, 0, 0, 255})) << "the clear corner is black, as in the file";
+    EXPECT_TRUE(errors().empty());
+}
+
 }  // namespace
 }  // namespace velmora
