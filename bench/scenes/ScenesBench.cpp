@@ -22,11 +22,11 @@
 
 #include "Classes/shell/Host.h"
 #include "Classes/shell/Navigation.h"
+#include "bench/common/ScriptPlayer.h"
 #include "engine/Engine.h"
 #include "proj.desktop/GameRunner.h"
 #include "proj.desktop/NamedCallHost.h"
 #include "support/GlContext.h"
-#include "tools/replay/Fingers.h"
 #include "tools/replay/Script.h"
 
 namespace velmora {
@@ -79,7 +79,7 @@ struct Game1 {
     BenchHost host;
     std::unique_ptr<GameRunner> runner;
     NotingFiles* files = nullptr;
-    replay::Fingers fingers;
+    std::unique_ptr<bench::ScriptPlayer> player;
 
     Game1() {
         fs::create_directories(writable);
@@ -90,6 +90,7 @@ struct Game1 {
         files = noting.get();
         setFiles(std::move(noting));
         runner->start({kWidth, kHeight});
+        player = std::make_unique<bench::ScriptPlayer>(*runner);
     }
     ~Game1() {
         runner.reset();
@@ -110,17 +111,6 @@ struct Game1 {
         return msSince(start);
     }
 
-    void touch(const std::optional<replay::TouchEvent>& event) {
-        if (!event) return;
-        for (const replay::TouchPoint& t : event->touches) {
-            Vec2 at = runner->director().designToSurface({t.at.x, t.at.y});
-            if (event->phase == replay::TouchPhase::Began) runner->touchBegan(t.finger, at);
-            if (event->phase == replay::TouchPhase::Moved) runner->touchMoved(t.finger, at);
-            if (event->phase == replay::TouchPhase::Ended) runner->touchEnded(t.finger, at);
-        }
-        if (event->phase == replay::TouchPhase::Cancelled) runner->touchCancelled();
-    }
-
     // Plays a script; once its `mark mash` has passed, every frame is drawn, and timed while one of `screens` shows.
     std::vector<double> play(const std::vector<replay::Step>& steps, const std::set<std::string>& screens,
                              std::vector<double>& updates) {
@@ -134,45 +124,9 @@ struct Game1 {
                 updates.push_back(lastUpdateMs);
             }
         };
-        for (const replay::Step& s : steps) {
-            switch (s.command) {
-                case replay::Command::Wait:
-                    for (long n = std::lround(s.seconds * 60); n > 0; --n) step();
-                    break;
-                case replay::Command::Down:
-                    touch(fingers.down(s.finger, s.at)), step();
-                    break;
-                case replay::Command::Move:
-                    touch(fingers.move(s.finger, s.at)), step();
-                    break;
-                case replay::Command::Up:
-                    touch(fingers.up(s.finger)), step();
-                    break;
-                case replay::Command::Cancel:
-                    touch(fingers.cancel()), step();
-                    break;
-                case replay::Command::Tap:
-                    touch(fingers.down(0, s.at)), step();
-                    touch(fingers.up(0)), step();
-                    break;
-                case replay::Command::Glide:
-                    for (replay::Point p : fingers.glidePath(s.at, s.moves)) touch(fingers.move(0, p)), step();
-                    break;
-                case replay::Command::Pinch:
-                    touch(fingers.pinch(s.at, s.second)), step();
-                    break;
-                case replay::Command::Back:
-                    runner->backKey(), step();
-                    break;
-                case replay::Command::Mark:
-                    if (s.text == "mash 1") timing = true;
-                    break;
-                default:
-                    step();
-                    break;
-            }
-        }
-        touch(fingers.cancel());
+        player->play(steps, step, [&](const std::string& text) {
+            if (text == "mash 1") timing = true;
+        });
         return timed;
     }
 

@@ -15,61 +15,17 @@
 #include <set>
 
 #include "engine/render/Image.h"
+#include "game/MakeoverScript.h"
 #include "hosts/probe/Programs.h"
 
 #ifdef VELMORA_REPLAY
 
 namespace {
 
+using makeover::commands;
+using makeover::script;
+using makeover::wholeMakeover;
 using probe::fs::path;
-
-std::string script(const std::string& folder, const std::string& name) {
-    path file = path(VELMORA_SOURCE_DIR) / "tests" / folder / name;
-    std::string text = probe::readFile(file);
-    EXPECT_FALSE(text.empty()) << file;
-    return text;
-}
-
-// The script from the line FROM (included; the start when FROM is empty) up to the line UNTIL (left out), or to its end
-// when UNTIL is empty.
-std::string cut(const std::string& text, const std::string& from, const std::string& until = {}) {
-    std::string lines = '\n' + text;
-    size_t start = from.empty() ? 1 : lines.find('\n' + from + '\n');
-    EXPECT_NE(start, std::string::npos) << "no line \"" << from << "\" to cut at";
-    if (start == std::string::npos) return {};
-    start += from.empty() ? 0 : 1;
-    size_t end = until.empty() ? lines.size() : lines.find('\n' + until + '\n', start - 1);
-    EXPECT_NE(end, std::string::npos) << "no line \"" << until << "\" to cut at";
-    if (end == std::string::npos) return {};
-    return lines.substr(start, end + (until.empty() ? 0 : 1) - start);
-}
-
-// The commands of a script, its comment lines dropped.
-std::string commands(const std::string& text) {
-    std::string kept;
-    std::istringstream lines(text);
-    for (std::string line; std::getline(lines, line);)
-        if (!line.empty() && line[0] != '#') kept += line + '\n';
-    return kept;
-}
-
-// The title, the whole story as it plays by itself, and the village settled at its foot; then the spa's visit with
-// its own opening (which skips the story) taken off.
-std::string titleStoryAndSpa() {
-    std::string opening = commands(script("dressup", "to_the_board.replay"));
-    std::string spa = commands(script("spa", "in_order.replay"));
-    EXPECT_EQ(spa.compare(0, opening.size(), opening), 0) << "the spa's visit no longer opens as to_the_board does";
-    return cut(script("menus", "whole_trip.replay"), "", "mark board") + "mark board\nwait 4\nmark level spa\n" +
-           spa.substr(std::min(opening.size(), spa.size()));
-}
-
-std::string wholeMakeover() {
-    return "mark level title\n" + titleStoryAndSpa() +  //
-           "mark level makeup\n" + cut(script("makeup", "play_through.replay"), "mark house 2", "mark second visit") +
-           "mark level nails\n" + cut(script("nails", "playthrough.replay"), "mark house 3") + "mark level wardrobe\n" +
-           cut(script("dressup", "wardrobe_visit.replay"), "mark house 4", "mark second visit") +
-           "mark level studio\n" + script("photo", "studio_visit.replay") + "mark level end\n";
-}
 
 class WholeMakeover : public testing::Test {
 protected:
