@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/RenderTarget.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Director.h"
 
 namespace velmora {
@@ -32,6 +33,17 @@ const FaceTool kFaceTools[kMakeupToolCount + 1] = {
 };
 
 constexpr float kStartingBrushSize = 2;
+
+// A picture is read once, into the colour source and the face layer, and is not drawn again; the makeup pictures
+// cover the whole canvas, some 4 MB each in the cache, so the cache lets go of it (a sprite that shows the same
+// picture keeps it).
+void forgetPicture(const Sprite* picture) {
+    Director* director = Director::get();
+    Texture* texture = picture != nullptr ? picture->texture() : nullptr;
+    if (director == nullptr || texture == nullptr) return;
+    TextureCache& cache = director->textures();
+    if (cache.find(texture->debugName()) == texture) cache.remove(texture->debugName());
+}
 
 }  // namespace
 
@@ -114,6 +126,7 @@ void DrawMakeover::createTool(int tool, Sprite* picture, Vec2 position, bool kee
         picture->setFlippedY(true);
         pictureRect_ = picture->boundingBox();
         drawn = renderAndRead(picture, renderTarget_, Squeeze::AsItIs);
+        forgetPicture(picture);
     } else {
         logError("makeup tool %d made without a picture", tool);
     }
@@ -189,6 +202,7 @@ void DrawMakeover::loadSource(int tool, const std::string& file) {
     picture->setFlippedY(true);
     pictureRect_ = picture->boundingBox();
     Image drawn = renderAndRead(picture, renderTarget_);
+    forgetPicture(picture);
     FacePixels& source = *sourcePixels_;
     for (int x = 0; x < W; ++x)
         for (int y = 0; y < H; ++y) source[faceIndex(x, y)] = imagePixel(drawn, x, y);

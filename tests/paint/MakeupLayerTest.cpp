@@ -113,6 +113,17 @@ TEST_F(MakeupLayerTest, StampsLieFourUnitsApartFromThePreviousPointPlusTheToolsO
     }
 }
 
+TEST_F(MakeupLayerTest, ThePicturesReadIntoTheLayersDoNotStayInTheCache) {
+    DrawMakeover* layer = makeLayer();
+    layer->Change_Lips("white lips.png");
+    for (const char* name : {"M_LipsUsed0.png", "M_BlushUsed0.png", "green lips.png", "white lips.png"})
+        EXPECT_EQ(director().textures().find(name), nullptr) << name;
+    // What they were read into stays: the colour source paints.
+    layer->drawMode = kLips;
+    stroke({300, 480}, {320, 480});
+    EXPECT_EQ(face(Lips_Buffer, 300, 480), kWhite);
+}
+
 TEST_F(MakeupLayerTest, TheUploadFollowsEveryMoveOfAnArmedTool) {
     DrawMakeover* layer = makeLayer();
     layer->drawMode = kLips;
