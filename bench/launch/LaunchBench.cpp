@@ -44,6 +44,7 @@ double launchOnce(const std::string& data) {
     std::string assets = std::string(VELMORA_SOURCE_DIR) + "/assets";
     std::vector<std::string> args = {VELMORA_REPLAY, "--assets", assets, "--data", data, "--draw", "-"};
     std::vector<char*> argv;
+    argv.reserve(args.size() + 1);
     for (std::string& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
 

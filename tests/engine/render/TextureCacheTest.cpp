@@ -119,6 +119,7 @@ TEST_F(TextureCacheTest, APictureDamagedInsideIsNamedWhenUploadedAndShowsNothing
 TEST_F(TextureCacheTest, PicturesLetGoBeforeTheyAreDecodedCostNothingAndBreakNothing) {
     runScene();
     std::vector<std::string> files;
+    files.reserve(40);
     for (int i = 0; i < 40; ++i) files.push_back(checkerOverRed("dropped" + std::to_string(i) + ".png", 300, 300));
     for (const std::string& f : files) ASSERT_NE(director().textures().add(f), nullptr);
     director().textures().clear();
