@@ -14,6 +14,7 @@
 
 #include <GLES2/gl2.h>
 #include <malloc.h>
+#include <stdlib.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -109,9 +110,10 @@ int run() {
     glFinish();
     const double bare = residentMb();
 
-    const std::string writable = (fs::temp_directory_path() / "velmora-bench-memory").string();
-    fs::remove_all(writable);
-    fs::create_directories(writable);
+    // A folder of this run's own: two runs side by side must not share the game's files.
+    std::string pattern = (fs::temp_directory_path() / "velmora-bench-memory-XXXXXX").string();
+    if (mkdtemp(pattern.data()) == nullptr) return 1;
+    const std::string writable = pattern;
     int errors = 0;
     std::string firstError;
     Game game = makeGame();

@@ -7,6 +7,9 @@
 #include <optional>
 #include <system_error>
 #include <thread>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include "engine/core/Log.h"
 #include "engine/platform/Files.h"
@@ -117,6 +120,15 @@ public:
 private:
     void start() {
         tried_ = true;
+#ifdef __GLIBC__
+        // Pictures decoded here are freed on the game's thread. Left to itself, glibc gives each thread a heap of its
+        // own and, once a picture-sized block has been freed, serves later ones from those heaps, where the freed
+        // pictures of one scene stay resident beside the next scene's: tens of MB more every few makeovers, and a
+        // higher peak. Blocks of 1 MB and more are mapped on their own and handed back when freed, and the threads
+        // share two heaps.
+        mallopt(M_MMAP_THRESHOLD, 1 << 20);
+        mallopt(M_ARENA_MAX, 2);
+#endif
         // Enough to decode a scene's pictures several at a time; the game's thread goes on making the scene.
         unsigned cores = std::thread::hardware_concurrency();
         unsigned count = std::clamp(cores > 1 ? cores - 1 : 1u, 1u, 6u);
