@@ -6,7 +6,23 @@
 namespace velmora::test {
 namespace {
 
-class MutableTextureTest : public PaintTest {};
+class MutableTextureTest : public PaintTest {
+protected:
+    // An 8 x 8 clear texture on screen, 4 units a texel with its lower-left corner at (100, 100), then written green
+    // all over in its buffer alone.
+    Ptr<Texture2DMutable> greenInTheBufferOnly() {
+        std::vector<uint8_t> px(8 * 8 * 4);
+        Ptr<Texture2DMutable> t(Texture2DMutable::create(std::move(px), PixelFormat::RGBA8888, 8, 8, {8, 8}));
+        Sprite* sprite = Sprite::createWithTexture(t);
+        sprite->setAnchor({0, 0});
+        sprite->setPosition(100, 100);
+        sprite->setScale(4);
+        scene->addChild(sprite);
+        for (int x = 0; x < 8; ++x)
+            for (int y = 0; y < 8; ++y) t->setPixelAt({float(x), float(y)}, {0, 255, 0, 255});
+        return t;
+    }
+};
 
 struct FormatCase {
     PixelFormat format;
@@ -65,15 +81,7 @@ TEST_F(MutableTextureTest, TakesTheBufferOverAndRefusesOneTooSmall) {
 }
 
 TEST_F(MutableTextureTest, WritesReachTheScreenOnlyAfterApply) {
-    std::vector<uint8_t> px(8 * 8 * 4);
-    Ptr<Texture2DMutable> t(Texture2DMutable::create(std::move(px), PixelFormat::RGBA8888, 8, 8, {8, 8}));
-    Sprite* sprite = Sprite::createWithTexture(t);
-    sprite->setAnchor({0, 0});
-    sprite->setPosition(100, 100);
-    sprite->setScale(4);
-    scene->addChild(sprite);
-    for (int x = 0; x < 8; ++x)
-        for (int y = 0; y < 8; ++y) t->setPixelAt({float(x), float(y)}, {0, 255, 0, 255});
+    Ptr<Texture2DMutable> t = greenInTheBufferOnly();
     EXPECT_EQ(shown({116, 116}), (Rgba{0, 0, 0, 255}));
     t->apply();
     EXPECT_EQ(shown({116, 116}), (Rgba{0, 255, 0, 255}));
@@ -81,15 +89,7 @@ TEST_F(MutableTextureTest, WritesReachTheScreenOnlyAfterApply) {
 }
 
 TEST_F(MutableTextureTest, ABandOfRowsGoesUpAloneAndIsCutToTheTexture) {
-    std::vector<uint8_t> px(8 * 8 * 4);
-    Ptr<Texture2DMutable> t(Texture2DMutable::create(std::move(px), PixelFormat::RGBA8888, 8, 8, {8, 8}));
-    Sprite* sprite = Sprite::createWithTexture(t);
-    sprite->setAnchor({0, 0});
-    sprite->setPosition(100, 100);
-    sprite->setScale(4);
-    scene->addChild(sprite);
-    for (int x = 0; x < 8; ++x)
-        for (int y = 0; y < 8; ++y) t->setPixelAt({float(x), float(y)}, {0, 255, 0, 255});
+    Ptr<Texture2DMutable> t = greenInTheBufferOnly();
     t->setSmooth(false);
     // Row r of the buffer is shown 4 units high, counted down from the top of the sprite.
     auto row = [&](int r) { return shown({114, 100 + (7 - static_cast<float>(r)) * 4 + 2}); };
