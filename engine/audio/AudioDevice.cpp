@@ -77,7 +77,8 @@ AudioDevice::~AudioDevice() {
 }
 
 void AudioDevice::render(std::span<float> stereo) {
-    if (!loopback_) return;
+    // A loopback device was only opened with the render call found; the check says so to the analyzer too.
+    if (!loopback_ || loopbackCalls().render == nullptr) return;
     loopbackCalls().render(device_, stereo.data(), static_cast<ALCsizei>(stereo.size() / 2));
 }
 
