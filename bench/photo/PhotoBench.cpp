@@ -23,6 +23,7 @@
 #include "Classes/shell/Host.h"
 #include "Classes/shell/Navigation.h"
 #include "Classes/shell/demoClass.h"
+#include "bench/common/Timing.h"
 #include "engine/Engine.h"
 #include "proj.desktop/GameRunner.h"
 #include "proj.desktop/NamedCallHost.h"
@@ -32,14 +33,11 @@ namespace velmora {
 namespace {
 
 namespace fs = std::filesystem;
-using Clock = std::chrono::steady_clock;
+using bench::Clock;
+using bench::msSince;
 using hostkit::GameRunner;
 
 constexpr int kWidth = 600, kHeight = 1000;
-
-double msSince(Clock::time_point start) {
-    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
 
 double median(std::vector<double> ms) {
     if (ms.empty()) return 0;

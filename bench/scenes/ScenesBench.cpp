@@ -23,6 +23,7 @@
 #include "Classes/shell/Host.h"
 #include "Classes/shell/Navigation.h"
 #include "bench/common/ScriptPlayer.h"
+#include "bench/common/Timing.h"
 #include "engine/Engine.h"
 #include "proj.desktop/GameRunner.h"
 #include "proj.desktop/NamedCallHost.h"
@@ -33,14 +34,11 @@ namespace velmora {
 namespace {
 
 namespace fs = std::filesystem;
-using Clock = std::chrono::steady_clock;
+using bench::Clock;
+using bench::msSince;
 using hostkit::GameRunner;
 
 constexpr int kWidth = 600, kHeight = 1000;
-
-double msSince(Clock::time_point start) {
-    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
 
 double percentile95(std::vector<double> ms) {
     if (ms.empty()) return 0;

@@ -17,6 +17,7 @@
 #include "engine/render/Image.h"
 #include "game/MakeoverScript.h"
 #include "hosts/probe/Programs.h"
+#include "support/Pictures.h"
 
 #ifdef VELMORA_REPLAY
 
@@ -78,20 +79,6 @@ protected:
     static int count(const std::vector<std::string>& lines, const std::string& text) {
         return static_cast<int>(std::count(lines.begin(), lines.end(), text));
     }
-    // Mean difference per channel over a box of two pictures of one size.
-    static double difference(const velmora::Image& a, const velmora::Image& b, int x0, int y0, int x1, int y1) {
-        if (a.empty() || b.empty()) return -1;
-        double sum = 0;
-        int n = 0;
-        for (int y = y0; y < y1; ++y) {
-            for (int x = x0; x < x1; ++x, ++n) {
-                for (int shift = 8; shift < 32; shift += 8)
-                    sum += std::abs(static_cast<int>((a.pixelAt(x, y) >> shift) & 255) -
-                                    static_cast<int>((b.pixelAt(x, y) >> shift) & 255));
-            }
-        }
-        return sum / (n * 3);
-    }
 
     probe::ScratchDir dir_{"whole-makeover"};
     const char* keep_ = std::getenv("VELMORA_GAME_SHOTS");
@@ -137,8 +124,8 @@ TEST_F(WholeMakeover, FromTheSplashThroughEveryLevelToHerSavedPhoto) {
     ASSERT_EQ(plainPhoto.width(), 768);
     ASSERT_EQ(plainPhoto.height(), 1024);
     // Emma stands in her bottom-left corner in both: lips and cheeks painted, the set around them the same.
-    EXPECT_GT(difference(photo, plainPhoto, 180, 340, 225, 366), 8.0) << "lips and cheeks";
-    EXPECT_LT(difference(photo, plainPhoto, 400, 40, 560, 160), 6.0) << "the same set around them";
+    EXPECT_GT(velmora::meanDifference(photo, plainPhoto, 180, 340, 225, 366), 8.0) << "lips and cheeks";
+    EXPECT_LT(velmora::meanDifference(photo, plainPhoto, 400, 40, 560, 160), 6.0) << "the same set around them";
 }
 
 // The same makeover with a data folder the game cannot write: one it may not write to and one that is a file. The

@@ -11,6 +11,7 @@
 #include "engine/render/Image.h"
 #include "hosts/probe/Programs.h"
 #include "hosts/probe/TraceLines.h"
+#include "support/Pictures.h"
 
 #ifdef VELMORA_REPLAY
 
@@ -60,20 +61,6 @@ protected:
             if (call.rfind("sendScreen ", 0) == 0) shown.push_back(call.substr(11));
         return shown;
     }
-    // Mean difference per channel over a box of two pictures of one size.
-    static double difference(const velmora::Image& a, const velmora::Image& b, int x0, int y0, int x1, int y1) {
-        if (a.empty() || b.empty()) return -1;
-        double sum = 0;
-        int n = 0;
-        for (int y = y0; y < y1; ++y) {
-            for (int x = x0; x < x1; ++x, ++n) {
-                for (int shift = 8; shift < 32; shift += 8)
-                    sum += std::abs(static_cast<int>((a.pixelAt(x, y) >> shift) & 255) -
-                                    static_cast<int>((b.pixelAt(x, y) >> shift) & 255));
-            }
-        }
-        return sum / (n * 3);
-    }
     velmora::Image picture(const std::string& tag, const std::string& name) const {
         return velmora::Image::load((folder(tag) / name).string(), velmora::Premultiply::No);
     }
@@ -111,16 +98,16 @@ TEST_F(StudioReplay, TheMadeUpDressedGirlPosesAndHerFaceIsInTheSavedPhoto) {
     EXPECT_EQ(count(linesOf(plain, "log"), "neck=>0 hair=>0 crown=>0"), 1);
 
     // The two photos differ (the dark stage, then the pink one), and the popup showed each.
-    EXPECT_GT(difference(picture("made_up", "studio_popup1.png"), picture("made_up", "studio_popup2.png"), 100, 200,
-                         500, 700),
+    EXPECT_GT(velmora::meanDifference(picture("made_up", "studio_popup1.png"), picture("made_up", "studio_popup2.png"),
+                                      100, 200, 500, 700),
               20);
     // The photo saved last: Emma dragged to her bottom-left corner, her painted face there and not the plain one.
     velmora::Image photo = picture("made_up", "data/Image_Save.png");
     velmora::Image plainPhoto = picture("plain", "data/Image_Save.png");
     ASSERT_EQ(photo.width(), 768);
     ASSERT_EQ(photo.height(), 1024);
-    EXPECT_GT(difference(photo, plainPhoto, 180, 340, 225, 366), 8.0) << "lips and cheeks";
-    EXPECT_LT(difference(photo, plainPhoto, 400, 40, 560, 160), 6.0) << "the same set around them";
+    EXPECT_GT(velmora::meanDifference(photo, plainPhoto, 180, 340, 225, 366), 8.0) << "lips and cheeks";
+    EXPECT_LT(velmora::meanDifference(photo, plainPhoto, 400, 40, 560, 160), 6.0) << "the same set around them";
 }
 
 }  // namespace
