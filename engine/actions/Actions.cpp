@@ -243,9 +243,6 @@ IntervalAction* moveBy(float s, Vec2 by) {
 IntervalAction* jumpBy(float s, Vec2 by, float h, int n) {
     return made(new Jump(s, by, h, n, true));
 }
-IntervalAction* jumpTo(float s, Vec2 to, float h, int n) {
-    return made(new Jump(s, to, h, n, false));
-}
 IntervalAction* scaleTo(float s, float v) {
     return made(new Scale(s, v, v, false));
 }
@@ -276,9 +273,6 @@ IntervalAction* fadeOut(float s) {
 IntervalAction* tintTo(float s, Color3B c) {
     return made(new Tint(s, c));
 }
-IntervalAction* tintBy(float s, int dr, int dg, int db) {
-    return made(new Tint(s, dr, dg, db));
-}
 IntervalAction* animate(Animation* a) {
     return made(new Animate(a));
 }
@@ -292,17 +286,9 @@ IntervalAction* show() {
 IntervalAction* hide() {
     return made(new Instant([](Node* n) { n->setVisible(false); }));
 }
-IntervalAction* toggleVisibility() {
-    return made(new Instant([](Node* n) { n->setVisible(!n->visible()); }));
-}
 IntervalAction* flipX(bool on) {
     return made(new Instant([on](Node* n) {
         if (auto* s = dynamic_cast<Sprite*>(n)) s->setFlippedX(on);
-    }));
-}
-IntervalAction* flipY(bool on) {
-    return made(new Instant([on](Node* n) {
-        if (auto* s = dynamic_cast<Sprite*>(n)) s->setFlippedY(on);
     }));
 }
 IntervalAction* call(std::function<void()> fn) {
@@ -335,9 +321,6 @@ IntervalAction* easeIn(IntervalAction* a, float rate) {
 }
 IntervalAction* easeOut(IntervalAction* a, float rate) {
     return eased(a, [rate](float t) { return ease::out(t, rate); });
-}
-IntervalAction* easeInOut(IntervalAction* a, float rate) {
-    return eased(a, [rate](float t) { return ease::inOut(t, rate); });
 }
 IntervalAction* sineIn(IntervalAction* a) {
     return eased(a, ease::sineIn);

@@ -19,7 +19,6 @@ class Animation;
 IntervalAction* moveTo(float seconds, Vec2 to);  // absolute: overrides a position set while it runs
 IntervalAction* moveBy(float seconds, Vec2 by);
 IntervalAction* jumpBy(float seconds, Vec2 by, float height, int jumps);
-IntervalAction* jumpTo(float seconds, Vec2 to, float height, int jumps);
 IntervalAction* scaleTo(float seconds, float s);
 IntervalAction* scaleTo(float seconds, float sx, float sy);
 IntervalAction* scaleBy(float seconds, float s);
@@ -30,7 +29,6 @@ IntervalAction* fadeTo(float seconds, uint8_t opacity);
 IntervalAction* fadeIn(float seconds);
 IntervalAction* fadeOut(float seconds);
 IntervalAction* tintTo(float seconds, Color3B color);
-IntervalAction* tintBy(float seconds, int dr, int dg, int db);
 // Frames of a sprite, at the animation's pace.
 IntervalAction* animate(Animation* animation);
 
@@ -38,9 +36,7 @@ IntervalAction* animate(Animation* animation);
 IntervalAction* place(Vec2 at);
 IntervalAction* show();
 IntervalAction* hide();
-IntervalAction* toggleVisibility();
 IntervalAction* flipX(bool flipped);  // sprites only
-IntervalAction* flipY(bool flipped);
 // Runs exactly once when reached; it may stop its own sequence or remove its own node.
 IntervalAction* call(std::function<void()> fn);
 IntervalAction* removeSelf(bool cleanup = true);
@@ -70,7 +66,6 @@ T* tagged(T* action, int tag) {
 // ---- easing: each wraps one finite action and ends exactly where it ends ----
 IntervalAction* easeIn(IntervalAction* a, float rate);
 IntervalAction* easeOut(IntervalAction* a, float rate);
-IntervalAction* easeInOut(IntervalAction* a, float rate);
 IntervalAction* sineIn(IntervalAction* a);
 IntervalAction* sineOut(IntervalAction* a);
 IntervalAction* sineInOut(IntervalAction* a);

@@ -140,18 +140,6 @@ void ProgramState::setFloat(std::string_view uniform, float value) {
     u.values[0] = value;
 }
 
-void ProgramState::setVec4(std::string_view uniform, const float value[4]) {
-    Uniform& u = slot(uniform);
-    u.kind = kVec4;
-    std::memcpy(u.values, value, 4 * sizeof(float));
-}
-
-void ProgramState::setMat3(std::string_view uniform, const float m[9]) {
-    Uniform& u = slot(uniform);
-    u.kind = kMat3;
-    std::memcpy(u.values, m, 9 * sizeof(float));
-}
-
 void ProgramState::setCallback(std::string_view uniform, Setter setter) {
     Uniform& u = slot(uniform);
     u.kind = kCallback;

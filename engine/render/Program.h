@@ -60,8 +60,6 @@ public:
     using Setter = std::function<void(int location)>;
 
     void setFloat(std::string_view uniform, float value);
-    void setVec4(std::string_view uniform, const float value[4]);
-    void setMat3(std::string_view uniform, const float columnMajor[9]);
     // A call-back that uploads the uniform itself (glUniform*) at each draw; it is given the uniform's location.
     void setCallback(std::string_view uniform, Setter setter);
     bool empty() const { return uniforms_.empty(); }

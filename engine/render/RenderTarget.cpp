@@ -157,13 +157,4 @@ Image RenderTarget::readImage() const {
     return Image(width_, height_, std::move(rows), true);
 }
 
-bool RenderTarget::saveToFile(std::string_view path, bool withAlpha) const {
-    Image image = readImage();
-    if (image.empty()) {
-        logError("cannot write %.*s: nothing was drawn", static_cast<int>(path.size()), path.data());
-        return false;
-    }
-    return image.savePng(path, withAlpha);
-}
-
 }  // namespace velmora

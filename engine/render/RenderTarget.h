@@ -25,7 +25,6 @@ public:
 
     Image readImage() const;  // premultiplied RGBA, top row first
     // PNG, with or without alpha; a relative path lands in the writable directory. Atomic.
-    bool saveToFile(std::string_view path, bool withAlpha) const;
 
     // The texture's rows start at the bottom: `sprite()` shows it upright, another sprite of it needs a flip in y.
     Texture* texture() const;

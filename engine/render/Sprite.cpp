@@ -60,11 +60,6 @@ Sprite* Sprite::createWithTexture(Texture* texture, Rect rect) {
     return autoreleased(s);
 }
 
-Sprite* Sprite::createWithFrame(SpriteFrame* frame) {
-    if (!frame) return nullptr;
-    return createWithTexture(frame->texture(), frame->rect());
-}
-
 Sprite* Sprite::createEmpty() {
     auto* s = new Sprite();
     s->init();
@@ -126,10 +121,6 @@ void Sprite::setFrame(SpriteFrame* frame) {
     if (!frame) return;
     texture_ = frame->texture();
     setTextureRect(frame->rect());
-}
-
-bool Sprite::showsFrame(const SpriteFrame* frame) const {
-    return frame && frame->texture() == texture_.get() && frame->rect() == rect_;
 }
 
 void Sprite::setTextureRect(Rect rect) {

@@ -34,7 +34,6 @@ public:
     static Sprite* create(std::string_view file);
     static Sprite* createWithTexture(Texture* texture);
     static Sprite* createWithTexture(Texture* texture, Rect rect);
-    static Sprite* createWithFrame(SpriteFrame* frame);
     // A sprite without a picture (it draws nothing): the stand-in for a picture that would not load.
     static Sprite* createEmpty();
     Sprite();
@@ -52,8 +51,6 @@ public:
     // Takes the new picture's size and whole rectangle; false when it cannot load.
     bool setImage(std::string_view file);
     void setFrame(SpriteFrame* frame);  // takes the frame's size
-    // Whether the sprite shows `frame` (same texture and rectangle).
-    bool showsFrame(const SpriteFrame* frame) const;
     Rect textureRect() const { return rect_; }
     void setTextureRect(Rect rect);  // in points; the content size follows
 

@@ -344,12 +344,6 @@ void Node::scheduleUpdate() {
     updateScheduled_ = true;
 }
 
-void Node::unscheduleUpdate() {
-    if (!updateScheduled_) return;
-    if (Director* d = Director::get()) d->scheduler().setUpdate(this, false);
-    updateScheduled_ = false;
-}
-
 void Node::update(float) {}
 
 // ---- life ----

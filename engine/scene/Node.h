@@ -163,7 +163,6 @@ public:
     void unscheduleAll();
     // Calls `update(dt)` every frame while the node runs.
     void scheduleUpdate();
-    void unscheduleUpdate();
     virtual void update(float dt);
 
     // ---- life ----

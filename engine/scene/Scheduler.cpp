@@ -109,11 +109,6 @@ void Scheduler::removeAll(Node* target) {
     if (!ticking_) std::erase_if(timers_, [](const Timer& t) { return t.dead; });
 }
 
-size_t Scheduler::timerCount(const Node* target) const {
-    return static_cast<size_t>(
-        std::count_if(timers_.begin(), timers_.end(), [&](const Timer& t) { return !t.dead && t.target == target; }));
-}
-
 void Scheduler::setUpdate(Node* target, bool on) {
     auto it = std::find(updates_.begin(), updates_.end(), target);
     if (on && it == updates_.end()) updates_.push_back(target);

@@ -31,7 +31,6 @@ public:
     bool has(const Node* target, const TimerKey& key) const;
     void removeAll(Node* target);
     void setUpdate(Node* target, bool on);
-    size_t timerCount(const Node* target) const;
 
     // Actions
     void addAction(Node* target, Action* action);

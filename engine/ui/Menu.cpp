@@ -111,17 +111,6 @@ void Menu::alignItemsHorizontally(float padding) {
     }
 }
 
-void Menu::alignItemsVertically(float padding) {
-    float height = -padding;
-    for (Node* c : children()) height += c->contentSize().height * c->scaleY() + padding;
-    float y = height / 2;
-    for (Node* c : children()) {
-        float h = c->contentSize().height * c->scaleY();
-        c->setPosition(0, y - h / 2);
-        y -= h + padding;
-    }
-}
-
 void Menu::onEnter() {
     Layer::onEnter();
 }

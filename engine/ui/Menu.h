@@ -44,7 +44,6 @@ public:
     }
     // Lays the items side by side about the menu's origin, `padding` between their edges.
     void alignItemsHorizontally(float padding);
-    void alignItemsVertically(float padding);
     bool enabled() const { return enabled_; }
     void setEnabled(bool on) { enabled_ = on; }
 
