@@ -18,11 +18,13 @@
 #include <string>
 #include <vector>
 
+#include "bench/common/Timing.h"
+
 extern char** environ;
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using velmora::bench::Clock;
 
 // The first frame runs the first scene and, under --draw, draws it; the mark follows it into the trace.
 constexpr char kScript[] = "wait 0.017\nmark splash drawn\n";
@@ -92,8 +94,7 @@ void BM_Launch(benchmark::State& state) {
         state.SetIterationTime(ms / 1000);
     }
     fs::remove_all(data);
-    std::sort(launches.begin(), launches.end());
-    state.counters["launch_ms"] = launches[launches.size() / 2];
+    state.counters["launch_ms"] = velmora::bench::percentile(launches, 0.5);
     state.counters["first_launch_ms"] = first;
 }
 

@@ -27,6 +27,7 @@
 #include "Classes/shell/Host.h"
 #include "Classes/shell/Navigation.h"
 #include "bench/common/ScriptPlayer.h"
+#include "bench/common/Timing.h"
 #include "engine/Engine.h"
 #include "game/MakeoverScript.h"
 #include "proj.desktop/GameRunner.h"
@@ -40,7 +41,8 @@ namespace {
 namespace fs = std::filesystem;
 using hostkit::GameRunner;
 
-constexpr int kWidth = 600, kHeight = 1000;
+using bench::kHeight;
+using bench::kWidth;
 constexpr int kMakeovers = 20;
 constexpr int kDrawOneIn = 60;
 

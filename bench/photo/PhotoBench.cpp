@@ -37,13 +37,8 @@ using bench::Clock;
 using bench::msSince;
 using hostkit::GameRunner;
 
-constexpr int kWidth = 600, kHeight = 1000;
-
-double median(std::vector<double> ms) {
-    if (ms.empty()) return 0;
-    std::sort(ms.begin(), ms.end());
-    return ms[ms.size() / 2];
-}
+using bench::kHeight;
+using bench::kWidth;
 
 class QuietHost final : public hostkit::NamedCallHost {
 protected:
@@ -218,10 +213,10 @@ void BM_Photo(benchmark::State& state, const Room* room) {
         if (room->destination == Destination::Photo) s.runner->backKey();
         s.frames(60);
     }
-    state.counters["photo_ms"] = median(photos);
-    state.counters["encode_ms"] = median(encodes);
-    state.counters["reload_ms"] = median(reloads);
-    state.counters["frame_ms"] = median(frames);
+    state.counters["photo_ms"] = bench::percentile(photos, 0.5);
+    state.counters["encode_ms"] = bench::percentile(encodes, 0.5);
+    state.counters["reload_ms"] = bench::percentile(reloads, 0.5);
+    state.counters["frame_ms"] = bench::percentile(frames, 0.5);
 }
 
 [[maybe_unused]] const bool registered = [] {

@@ -38,13 +38,8 @@ using bench::Clock;
 using bench::msSince;
 using hostkit::GameRunner;
 
-constexpr int kWidth = 600, kHeight = 1000;
-
-double percentile95(std::vector<double> ms) {
-    if (ms.empty()) return 0;
-    std::sort(ms.begin(), ms.end());
-    return ms[std::min(ms.size() - 1, static_cast<size_t>(0.95 * static_cast<double>(ms.size())))];
-}
+using bench::kHeight;
+using bench::kWidth;
 
 // Knows which screen shows, from the names the scenes send.
 class BenchHost final : public hostkit::NamedCallHost {
@@ -170,10 +165,10 @@ void BM_Frame(benchmark::State& state, const Level* level) {
         g.toTitle();
         updates.clear();
         frames = g.play(steps, level->screens, updates);
-        state.SetIterationTime(percentile95(frames) / 1000);
+        state.SetIterationTime(bench::percentile(frames, 0.95) / 1000);
     }
-    state.counters["p95_ms"] = percentile95(frames);
-    state.counters["update_p95_ms"] = percentile95(updates);
+    state.counters["p95_ms"] = bench::percentile(frames, 0.95);
+    state.counters["update_p95_ms"] = bench::percentile(updates, 0.95);
     state.counters["frames"] = static_cast<double>(frames.size());
 }
 
@@ -228,7 +223,7 @@ void BM_BlendedLayers12(benchmark::State& state) {
     }
     glDeleteTextures(1, &texture);
     glDeleteProgram(program);
-    state.counters["p95_ms"] = percentile95(frames);
+    state.counters["p95_ms"] = bench::percentile(frames, 0.95);
 }
 
 // From the board, with no picture cached, to the scene's first frame drawn; then a bare decode of what it read.
