@@ -75,7 +75,7 @@ bool DrawMakeover::init() {
     if (renderTarget_ == nullptr) return false;
     renderTarget_->setVisible(false);
     addChild(renderTarget_, 0);
-    sourcePixels_ = std::make_unique<FacePixels>();
+    sourcePixels_ = makeZeroed<FacePixels>();
     setBrushSize(kStartingBrushSize);
     tapEnabled_ = true;
 
@@ -145,11 +145,11 @@ void DrawMakeover::createTool(int tool, Sprite* picture, Vec2 position, bool kee
             const size_t i = faceIndex(x, y);
             const size_t texel = static_cast<size_t>(y) * W + x;
             if (fresh) {
-                face[i] = t.texture->texel(texel);
-                if (kind.firstDrawn != nullptr) (*kind.firstDrawn)[i] = face[i];
+                setCell(face[i], t.texture->texel(texel));
+                if (kind.firstDrawn != nullptr) setCell((*kind.firstDrawn)[i], face[i]);
             }
-            source[i] = face[i];
-            if (fresh && !wearsDefault) face[i] = {};
+            setCell(source[i], face[i]);
+            if (fresh && !wearsDefault) setCell(face[i], {});
             t.texture->setTexel(texel, face[i]);
             if (face[i] != Color4B{}) {
                 x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x + 1), y1 = std::max(y1, y + 1);
@@ -205,7 +205,7 @@ void DrawMakeover::loadSource(int tool, const std::string& file) {
     forgetPicture(picture);
     FacePixels& source = *sourcePixels_;
     for (int x = 0; x < W; ++x)
-        for (int y = 0; y < H; ++y) source[faceIndex(x, y)] = imagePixel(drawn, x, y);
+        for (int y = 0; y < H; ++y) setCell(source[faceIndex(x, y)], imagePixel(drawn, x, y));
     source_ = {tool, file};
 }
 

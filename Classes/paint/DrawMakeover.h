@@ -128,7 +128,7 @@ private:
     Sprite* brushSprite_ = nullptr;
     RenderTarget* renderTarget_ = nullptr;
     // 3.9 MB, so it lives beside the layer rather than in it; made once with the layer, never during a stroke.
-    std::unique_ptr<FacePixels> sourcePixels_;
+    ZeroedPtr<FacePixels> sourcePixels_;
     Tool tools_[kMakeupToolCount + 1];
     bool tapEnabled_ = false;
     Choice source_;   // what the colour source shows

@@ -1,8 +1,13 @@
 #pragma once
 // Small pieces both painting layers share: their brush sprite, a canvas texture made from what was read back, a
-// pixel of a read-back picture, and a sound effect that stays silent without an audio engine.
+// pixel of a read-back picture, grids that cost memory only where they are written, and a sound effect that stays
+// silent without an audio engine.
 
+#include <cstdlib>
+#include <memory>
+#include <new>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "Classes/paint/Texture2DMutable.h"
@@ -29,6 +34,28 @@ inline Color4B imagePixel(const Image& picture, int x, int y) {
     uint32_t v = picture.pixelAt(x, y);
     return {static_cast<uint8_t>(v >> 24), static_cast<uint8_t>(v >> 16), static_cast<uint8_t>(v >> 8),
             static_cast<uint8_t>(v)};
+}
+
+// The face layers and the canvas grids are large, fixed-size and mostly clear: a canvas uses a corner of its grid, a
+// lip colour a few hundred columns of its layer. A page the system has never seen written costs no memory, so grids
+// are allocated zeroed without being written (`makeZeroed`), and a cell is written only when it changes
+// (`setCell`): what is never painted stays clear without ever being mapped.
+struct FreeZeroed {
+    void operator()(void* grid) const { std::free(grid); }
+};
+template <class Grid>
+using ZeroedPtr = std::unique_ptr<Grid, FreeZeroed>;
+
+template <class Grid>
+ZeroedPtr<Grid> makeZeroed() {
+    static_assert(std::is_trivially_copyable_v<Grid> && std::is_trivially_destructible_v<Grid>);
+    void* grid = std::calloc(1, sizeof(Grid));
+    if (grid == nullptr) throw std::bad_alloc();
+    return ZeroedPtr<Grid>(static_cast<Grid*>(grid));
+}
+
+inline void setCell(Color4B& cell, Color4B value) {
+    if (cell != value) cell = value;
 }
 
 // A painting layer's own touch listener, bound to the layer's onTouchesBegan / Moved / Ended, registered with the

@@ -92,7 +92,7 @@ void SpriteFloodFill1::createTexture(Sprite* colourSprite, const std::string& fi
             const size_t texel = static_cast<size_t>(y) * W + x;
             Color4B c = texture_->texel(texel);
             const bool bright = c.r > kOutlineAbove || c.g > kOutlineAbove || c.b > kOutlineAbove;
-            grid[cell(x, y)] = bright ? kOutline : Color4B{};
+            setCell(grid[cell(x, y)], bright ? kOutline : Color4B{});
             // Texels are premultiplied: a clear one must be all zero, or it would add its colour to the nail.
             texture_->setTexel(texel, {});
         }
@@ -119,8 +119,10 @@ void SpriteFloodFill1::Change_Texture(const std::string& file, Color3B) {
     Sprite* picture = Sprite::create(file);
     Grid& source = *sourceGrid_;
     if (picture == nullptr) {
-        // The loader has named the file; revealing nothing is better than revealing the last picture.
-        source.fill({});
+        // The loader has named the file; revealing nothing is better than revealing the last picture. Stamps reach
+        // one column and one row past the canvas.
+        for (int x = 0; x <= canvasWidth && x < kGridColumns; ++x)
+            for (int y = 0; y <= canvasHeight && y < kGridRows; ++y) setCell(source[cell(x, y)], {});
         return;
     }
     Vec2 layout = layoutScale();
@@ -130,7 +132,7 @@ void SpriteFloodFill1::Change_Texture(const std::string& file, Color3B) {
     picture->setFlippedY(true);
     Image drawn = renderAndRead(picture, pictureCapture_);
     for (int x = 0; x < canvasWidth; ++x)
-        for (int y = 0; y < canvasHeight; ++y) source[cell(x, y)] = imagePixel(drawn, x, y);
+        for (int y = 0; y < canvasHeight; ++y) setCell(source[cell(x, y)], imagePixel(drawn, x, y));
 }
 
 void SpriteFloodFill1::Clear_Texture() {
@@ -140,7 +142,7 @@ void SpriteFloodFill1::Clear_Texture() {
     Grid& grid = *canvasGrid_;
     for (int x = 0; x < canvasWidth; ++x) {
         for (int y = 0; y < canvasHeight; ++y) {
-            grid[cell(x, y)] = {};
+            setCell(grid[cell(x, y)], {});
             texture_->setTexel(static_cast<size_t>(y) * canvasWidth + x, {});
         }
     }

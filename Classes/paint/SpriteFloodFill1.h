@@ -28,10 +28,11 @@ public:
     using Grid = std::array<Color4B, static_cast<size_t>(kGridColumns) * kGridRows>;
 
 private:
-    // The two grids are 3.4 MB each: made once with the layer, never during a stroke. Declared first, so that the
-    // public reference below is bound to a grid that exists.
-    std::unique_ptr<Grid> canvasGrid_ = std::make_unique<Grid>();
-    std::unique_ptr<Grid> sourceGrid_ = std::make_unique<Grid>();
+    // The two grids are 3.4 MB each, of which a nail's canvas uses about a third: made once with the layer, never
+    // during a stroke, and mapped only where written. Declared first, so that the public reference below is bound to
+    // a grid that exists.
+    ZeroedPtr<Grid> canvasGrid_ = makeZeroed<Grid>();
+    ZeroedPtr<Grid> sourceGrid_ = makeZeroed<Grid>();
 
 public:
     // Cell (x, y), y counted upward from the layer's origin; the cells of one column lie together.
