@@ -7,7 +7,10 @@
 // - after_mb: the resident memory on the title after each makeover; the later makeovers draw one frame in 60, one
 //   a second, which keeps every picture, target and label the game makes going through the driver, in a fraction
 //   of the time;
-// - growth_mb: after the 20th less after the 2nd.
+// - growth_mb: from the end of the 2nd makeover to the end of the 20th, along the straight line that best fits the
+//   readings from the 2nd to the 20th: on software GL the driver keeps a few buffers of 3 or 4 MB alive at some
+//   readings and not at others, in no order, so that two single readings differ by up to 10 MB either way with no
+//   leak at all; a leak tilts the line. raw_growth_mb is the plain difference of the two readings.
 // Memory the allocator holds free is handed back before each reading, so that what is counted is what the game
 // keeps. complete is false when a makeover did not reach every level and save both photos, or an error was logged
 // (said on standard error).
@@ -172,8 +175,20 @@ int run() {
     fs::remove_all(writable);
     if (errors > 0) std::fprintf(stderr, "%d errors logged, the first: %s\n", errors, firstError.c_str());
 
-    std::printf("{\"complete\": %s, \"bare_mb\": %.1f, \"peak_mb\": %.1f, \"growth_mb\": %.1f, \"after_mb\": [",
-                whole && errors == 0 ? "true" : "false", bare, peak, after.back() - after[1]);
+    // Least squares over the makeovers n = 2 ... 20.
+    double meanN = 0, meanMb = 0;
+    for (int n = 2; n <= kMakeovers; ++n) meanN += n, meanMb += after[n - 1];
+    meanN /= kMakeovers - 1, meanMb /= kMakeovers - 1;
+    double covariance = 0, spread = 0;
+    for (int n = 2; n <= kMakeovers; ++n) {
+        covariance += (n - meanN) * (after[n - 1] - meanMb);
+        spread += (n - meanN) * (n - meanN);
+    }
+    const double growth = covariance / spread * (kMakeovers - 2);
+    std::printf(
+        "{\"complete\": %s, \"bare_mb\": %.1f, \"peak_mb\": %.1f, \"growth_mb\": %.1f, \"raw_growth_mb\": %.1f, "
+        "\"after_mb\": [",
+        whole && errors == 0 ? "true" : "false", bare, peak, growth, after.back() - after[1]);
     for (size_t i = 0; i < after.size(); ++i) std::printf("%s%.1f", i ? ", " : "", after[i]);
     std::printf("], \"level_peak_mb\": {");
     for (size_t i = 0; i < levelPeaks.size(); ++i)

@@ -43,6 +43,21 @@ Image halved(const Image& from) {
     return Image(hw, hh, std::move(out), from.premultiplied());
 }
 
+#ifdef __GLIBC__
+// Pictures, their mip levels, the files they come from and the driver's copies of them are freed in another order
+// than they were made, and many on other threads than the one that made them. Left to itself, glibc serves them from
+// a heap that keeps the holes they leave (each scene's freed pictures stay resident beside the next scene's), and
+// gives each thread a heap of its own, where a freed picture stays resident for that thread's next one: the game
+// then held a few MB more after every makeover and peaked tens of MB higher. Blocks of 64 KB and more are mapped on
+// their own and handed back when freed, and all threads share two heaps. Set before main, so that the driver's
+// threads, which start with the GL context, are held to it too.
+[[maybe_unused]] const bool kAllocatorTuned = [] {
+    mallopt(M_MMAP_THRESHOLD, 64 << 10);
+    mallopt(M_ARENA_MAX, 2);
+    return true;
+}();
+#endif
+
 }  // namespace
 
 // A picture's file, read and checked on the game's thread, waiting to be decoded by whichever thread takes it first.
@@ -120,15 +135,6 @@ public:
 private:
     void start() {
         tried_ = true;
-#ifdef __GLIBC__
-        // Pictures decoded here are freed on the game's thread. Left to itself, glibc gives each thread a heap of its
-        // own and, once a picture-sized block has been freed, serves later ones from those heaps, where the freed
-        // pictures of one scene stay resident beside the next scene's: tens of MB more every few makeovers, and a
-        // higher peak. Blocks of 1 MB and more are mapped on their own and handed back when freed, and the threads
-        // share two heaps.
-        mallopt(M_MMAP_THRESHOLD, 1 << 20);
-        mallopt(M_ARENA_MAX, 2);
-#endif
         // Enough to decode a scene's pictures several at a time; the game's thread goes on making the scene.
         unsigned cores = std::thread::hardware_concurrency();
         unsigned count = std::clamp(cores > 1 ? cores - 1 : 1u, 1u, 6u);
