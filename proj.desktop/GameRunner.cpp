@@ -25,6 +25,7 @@ GameRunner::GameRunner(Game& game, Host& host, Setup setup) : game_(game), event
     }
     previousLog_ = setLogSink(std::move(setup.log));
     setFiles(std::make_unique<Files>(setup.assetsDir, setup.dataDir));
+    files().removeUnfinishedWrites();
     setMessageBoxHandler(
         [&host](const std::string& text, const std::string& title) { host.showMessageBox(title, text); });
     installHost(&host);

@@ -30,6 +30,10 @@ std::string absoluteDir(std::string dir) {
     return ec ? dir : whole.lexically_normal().string();
 }
 
+// A write's temporary file: the target's name, this, and six characters of mkstemp's.
+constexpr char kUnfinished[] = ".tmp-";
+constexpr size_t kUnfinishedLength = sizeof kUnfinished - 1;
+
 bool isAbsolute(std::string_view name) {
     return !name.empty() && name.front() == '/';
 }
@@ -92,7 +96,7 @@ bool Files::write(std::string_view path, const void* data, size_t size) {
     std::string target = isAbsolute(path) ? std::string(path) : writableDir_ + std::string(path);
     // The new content goes to a temporary file beside the target and replaces it in one rename, so a full disk or a
     // read-only directory can only lose the new file, never the old one.
-    std::string temp = target + ".tmp-XXXXXX";
+    std::string temp = target + kUnfinished + "XXXXXX";
     int fd = ::mkstemp(temp.data());
     if (fd < 0) {
         logError("cannot write %s: %s", target.c_str(), std::strerror(errno));
@@ -130,6 +134,20 @@ bool Files::write(std::string_view path, const void* data, size_t size) {
         ::close(dirFd);
     }
     return true;
+}
+
+void Files::removeUnfinishedWrites() const {
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(writableDir_, ec)) {
+        const std::string name = entry.path().filename().string();
+        const size_t at = name.rfind(kUnfinished);
+        if (at == std::string::npos || at == 0 || name.size() != at + kUnfinishedLength + 6) continue;
+        std::error_code regular;
+        if (!entry.is_regular_file(regular)) continue;
+        std::error_code gone;
+        if (!std::filesystem::remove(entry.path(), gone))
+            logError("cannot remove the unfinished %s: %s", entry.path().c_str(), gone.message().c_str());
+    }
 }
 
 Files& files() {

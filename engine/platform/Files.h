@@ -32,6 +32,10 @@ public:
     // Writes atomically; a relative path lands in the writable directory. False (and one error line) on failure.
     virtual bool write(std::string_view path, const void* data, size_t size);
     bool write(std::string_view path, const Bytes& data) { return write(path, data.data(), data.size()); }
+    // Deletes what writes cut short left in the writable directory (the process killed between making its temporary
+    // file and renaming it): such a file is never read, and each kill could leave another. Hosts call it once at
+    // start, before anything is written.
+    void removeUnfinishedWrites() const;
 
 private:
     std::string assetsDir_;

@@ -81,6 +81,7 @@ void start(JNIEnv* env, jclass, jstring assets, jstring writable, jint width, ji
         }
     }
     setFiles(std::make_unique<Files>(text(env, assets), text(env, writable)));
+    files().removeUnfinishedWrites();
     Settings::resetShared();
     setMessageBoxHandler(
         [](const std::string& message, const std::string& title) { process->host.showMessageBox(title, message); });

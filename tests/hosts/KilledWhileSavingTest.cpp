@@ -220,6 +220,9 @@ TEST_F(KilledWhileSaving, EveryFileIsOldOrNewAndTheNextStartReadsThem) {
         EXPECT_EQ(restarts[k]->wait(10min), 0) << "kill " << k << ": the next start\n" << restarts[k]->err();
         std::string trace = restarts[k]->out();
         EXPECT_EQ(trace.find(" error "), std::string::npos) << "kill " << k << ": the next start\n" << trace;
+        // The next start clears away what a cut write left.
+        for (const auto& [name, bytes] : contents(dir_ / ("killed" + std::to_string(k))))
+            EXPECT_EQ(name.find(".tmp-"), std::string::npos) << "kill " << k << ": the next start left " << name;
     }
     std::printf("%d visits at seed %u: %d killed, %d of them while a file was being written\n", kills, seed,
                 kills - ranOut, midWrite);

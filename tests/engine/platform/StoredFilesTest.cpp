@@ -113,6 +113,22 @@ TEST_F(StoredFiles, AWriteReplacesTheFileWholeAndLeavesNoTemporaries) {
     EXPECT_EQ(entries, 1);
 }
 
+// A write cut short by a kill leaves its temporary file; the next start deletes those and nothing else.
+TEST_F(StoredFiles, UnfinishedWritesAreClearedAwayAndNothingElse) {
+    const std::filesystem::path dir = writableDir();
+    const char* gone[] = {"settings.json.tmp-a1B2c3", "Image_Save.png.tmp-XXXXXX"};
+    const char* kept[] = {"settings.json", "face.png.tmp-12345", ".tmp-abcdef", "notes.tmp-abcdefg", "a.tmpX-abcdef"};
+    for (const char* name : gone) std::ofstream(dir / name) << "cut";
+    for (const char* name : kept) std::ofstream(dir / name) << "mine";
+    std::filesystem::create_directory(dir / "folder.tmp-abcdef");
+
+    files().removeUnfinishedWrites();
+    for (const char* name : gone) EXPECT_FALSE(std::filesystem::exists(dir / name)) << name;
+    for (const char* name : kept) EXPECT_EQ(slurp(dir / name), "mine") << name;
+    EXPECT_TRUE(std::filesystem::is_directory(dir / "folder.tmp-abcdef"));
+    EXPECT_TRUE(errors().empty());
+}
+
 TEST_F(StoredFiles, ARelativeWritableDirectoryIsJoinedOnce) {
     std::filesystem::path here = std::filesystem::current_path();
     std::filesystem::current_path(writableDir());
