@@ -7,6 +7,7 @@
 
 #include "Classes/figure/HueSlider.h"
 #include "Classes/makeup/Makeup.h"
+#include "Classes/makeup/MakeupLayout.h"
 #include "Classes/shell/Globals.h"
 #include "Classes/shell/Kit.h"
 #include "engine/actions/Actions.h"
@@ -16,13 +17,13 @@
 namespace velmora {
 namespace {
 
+using namespace makeup;
+
 constexpr int kSidePanelZ = 1;
 constexpr int kExtraZ = 20;
 constexpr int kBlushBrushZ = 40;  // until first put down, when it comes home at kExtraZ like the others
 constexpr int kShadowZ = -1;
 constexpr Vec2 kPanelBgAt{686, 718};
-constexpr Vec2 kDownAt{716, 452};
-constexpr Vec2 kUpAt{716, 970};
 constexpr uint8_t kArrowActive = 255;
 constexpr uint8_t kArrowInert = 150;
 constexpr uint8_t kArrowHidden = 0;
@@ -35,33 +36,9 @@ constexpr uint32_t kWiggleTimes = 4294967295u;
 constexpr float kLashShadowDrop = -75;
 constexpr float kLashShadowScale = 0.4f;
 
-// Thumbnail slots, from the top.
-constexpr Vec2 kLensRow[] = {{711, 888}, {711, 764}, {711, 641}, {711, 527}};
-constexpr Vec2 kPairRow[] = {{720, 815}, {720, 617}};
-constexpr Vec2 kHeadPieceRow[] = {{715, 890}, {715, 782}, {715, 670}, {715, 548}};
-constexpr Vec2 kNecklaceRow[] = {{707, 837}, {707, 703}, {707, 557}};
-constexpr Vec2 kColourRow[] = {{711, 877}, {711, 770}, {711, 662}, {711, 547}};
-
 constexpr Vec2 kShadowBrushHomes[] = {{346, 218}, {613, 206}};
 constexpr Vec2 kBlushBrushHomes[] = {{358, 206}, {635, 206}};
 constexpr Vec2 kLashShapeHomes[] = {{472, 210}, {540, 210}, {617, 210}, {689, 210}};
-
-struct Range {
-    int first, last;
-};
-// A tool's thumbnail pages. A book with one page shows it whatever the page number, with both arrows hidden.
-struct Book {
-    int pageCount;
-    Range pages[7];
-};
-constexpr Book kLensBook{3, {{0, 3}, {4, 7}, {8, 10}}};
-constexpr Book kShapeColourBook{1, {{1, 4}}};
-constexpr Book kPaletteBook{1, {{1, 4}}};  // the eyeshadow palettes show their first four colours only
-constexpr Book kBlushBook{3, {{1, 4}, {5, 8}, {9, 10}}};
-constexpr Book kHeadPieceBook{4, {{0, 3}, {4, 7}, {8, 9}, {10, 10}}};
-constexpr Book kHairBook{6, {{0, 1}, {2, 3}, {4, 5}, {6, 7}, {8, 9}, {10, 10}}};
-constexpr Book kEarringBook{7, {{0, 1}, {2, 3}, {4, 5}, {6, 7}, {8, 9}, {10, 11}, {12, 12}}};
-constexpr Book kNecklaceBook{5, {{0, 2}, {3, 5}, {6, 8}, {9, 11}, {12, 12}}};
 
 template <class Sprites>
 void resetThumbs(const Sprites& sprites) {

@@ -21,11 +21,13 @@
 #include <map>
 #include <regex>
 #include <set>
+#include <span>
 #include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "Classes/makeup/MakeupLayout.h"
 #include "Classes/nails/NailViewLayout.h"
 #include "Classes/shell/Host.h"
 #include "engine/core/Plist.h"
@@ -87,6 +89,53 @@ std::string everyNailItem() {
     return text;
 }
 
+// The makeup table too chooses an item's pictures only when it is tapped. These walks play its play-through up to
+// where it takes up the eye lenses, the blush palette and the earrings, tap that tool as it does, and then every
+// item on every page of the side panel, from the panel's own tables; from the earrings they go on to the necklaces,
+// the next page of tools, the hair and the head pieces.
+std::vector<std::pair<std::string, std::string>> everyMakeupItem() {
+    using namespace velmora::makeup;
+    const std::string playThrough = readText(kSource / "tests/makeup/play_through.replay");
+    auto at = [](velmora::Vec2 p) { return std::to_string(p.x) + " " + std::to_string(p.y); };
+    // The tap that takes up the tool, the first line after its mark; empty when the script no longer has it.
+    auto toolTap = [&](const std::string& tool) -> std::string {
+        const size_t mark = playThrough.find("mark " + tool + "\n");
+        if (mark == std::string::npos) return {};
+        const size_t from = playThrough.find('\n', mark) + 1, to = playThrough.find('\n', from);
+        const std::string line = playThrough.substr(from, to - from);
+        return line.rfind("tap ", 0) == 0 ? line + "\nwait 1.2\n" : std::string();
+    };
+    auto upTo = [&](const std::string& tool) { return playThrough.substr(0, playThrough.find("mark " + tool + "\n")); };
+    auto pages = [&at](const Book& book, std::span<const velmora::Vec2> row, int firstItem) {
+        std::string text;
+        for (int page = 0; page < book.pageCount; ++page) {
+            if (page > 0) text += "tap " + at(kDownAt) + "\nwait 0.7\n";
+            for (int item = book.pages[page].first; item <= book.pages[page].last; ++item)
+                text += "tap " + at(row[static_cast<size_t>(item - firstItem) % row.size()]) + "\nwait 1\n";
+        }
+        return text;
+    };
+    std::string lenses = toolTap("eye lens"), blush = toolTap("blush"), earrings = toolTap("earrings"),
+                necklaces = toolTap("necklace"), hair = toolTap("hair"), headPieces = toolTap("head piece");
+    const size_t toHair = playThrough.find("mark hair\n");
+    if (lenses.empty() || blush.empty() || earrings.empty() || necklaces.empty() || hair.empty() ||
+        headPieces.empty() || toHair == std::string::npos)
+        return {};
+    // The necklace section ends with the tap that turns the bottom panel to the hair and head pieces.
+    const size_t nextPage = playThrough.rfind("tap ", toHair);
+    if (nextPage == std::string::npos || nextPage < playThrough.find("mark necklace\n")) return {};
+    const std::string toolsNext =
+        playThrough.substr(nextPage, playThrough.find('\n', nextPage) - nextPage) + "\nwait 0.8\n";
+    return {
+        {"every eye lens of the makeup table", upTo("eye lens") + lenses + pages(kLensBook, kLensRow, 0)},
+        {"every blush of the makeup table", upTo("blush") + blush + pages(kBlushBook, kColourRow, 1)},
+        {"every jewel, hair and head piece of the makeup table",
+         upTo("earrings") + earrings + pages(kEarringBook, kPairRow, 0) + necklaces +
+             pages(kNecklaceBook, kNecklaceRow, 0) + toolsNext + hair + pages(kHairBook, kPairRow, 0) + headPieces +
+             pages(kHeadPieceBook, kHeadPieceRow, 0)},
+    };
+}
+
 std::vector<Playable> playableScripts() {
     const std::string toTheBoard = readText(kSource / "tests/dressup/to_the_board.replay");
     std::vector<fs::path> scripts;
@@ -97,9 +146,10 @@ std::vector<Playable> playableScripts() {
 
     std::vector<Playable> playable;
     std::vector<std::pair<std::string, std::string>> texts;
-    texts.reserve(scripts.size() + 1);
+    texts.reserve(scripts.size() + 4);
     for (const fs::path& script : scripts) texts.emplace_back(fs::relative(script, kSource).string(), readText(script));
     texts.emplace_back("every item of the nail salon", everyNailItem());
+    for (auto& walk : everyMakeupItem()) texts.push_back(std::move(walk));
     for (const auto& [name, text] : texts) {
         std::string played, first;
         bool blanks = false;
@@ -316,7 +366,12 @@ std::string listed(const std::vector<std::string>& names) {
 // One test, as the scripts take a while to play: the game played, nothing it asks for is missing, nothing is stray.
 TEST(Assets, AreWhatTheGameAsksFor) {
     ASSERT_FALSE(everyNailItem().empty()) << "the salon's play-through no longer goes into finger 2's view";
+    ASSERT_EQ(everyMakeupItem().size(), 3U) << "the makeup play-through no longer takes up the tools its walks need";
     const Heard heard = hearTheGame();
+    // The walks reach the last item of every book.
+    for (const char* last : {"M_EyeBallUsed10.png", "M_BlushUsed10.png", "M_EaringUsed12.png", "M_NecklaceUsed12.png",
+                             "M_HairUsed10.png", "M_BowUsed10.png"})
+        EXPECT_TRUE(heard.asked.contains(last)) << "no walk chose the item that shows " << last;
     EXPECT_GE(heard.played, 10) << "too few scripts to hear the game by";
     EXPECT_TRUE(heard.failedRuns.empty()) << "scripts that did not play:" << listed(heard.failedRuns);
 
